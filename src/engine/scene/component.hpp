@@ -1,0 +1,58 @@
+// Components give scene objects their behaviour. The world calls their lifecycle handlers in a fixed order:
+// Awake once, when the object is first active; OnEnable each time it becomes active (and enabled); Start once,
+// before the first Update after that; Update each frame while active and enabled (only for components that ask
+// for it); OnDisable when it stops being active or enabled; OnDestroy when destroyed after an Awake.
+#pragma once
+#include <string>
+
+#include "engine/routine/routine.hpp"
+#include "engine/scene/handle.hpp"
+
+namespace eng {
+
+class Object;
+class World;
+
+class Component : public Lifetime {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  Object& GetObject() const { return *object_; }
+  World& GetWorld() const;
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Active in the hierarchy and enabled.
+  bool IsActiveAndEnabled() const;
+
+  // Starts a routine owned by this component: it ends when the object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
+  void StopAllRoutines();
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update(float /*dt*/) {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Components that need Update call this (usually in their constructor or Awake).
+  void WantUpdate() { wantsUpdate_ = true; }
+
+ private:
+  friend class Object;
+  friend class World;
+  Object* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool wantsUpdate_ = false;
+  bool startQueued_ = false;
+  bool updateRegistered_ = false;
+};
+
+}  // namespace eng

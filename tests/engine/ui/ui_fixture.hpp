@@ -53,7 +53,8 @@ class FakeMetrics : public UiMetrics {
   }
 };
 
-struct UiFixture : ::testing::Test {
+// The world itself, for tests that want a fresh one per case.
+struct UiWorld {
   FakeMetrics metrics;
   World world;
   Scene& scene = world.CreateScene("Test");
@@ -61,7 +62,7 @@ struct UiFixture : ::testing::Test {
   Object& canvasObject = world.CreateObject("Canvas");
   Canvas& canvas = canvasObject.Add<Canvas>();
 
-  UiFixture() { canvas.matchWidthOrHeight = 0; }
+  UiWorld() { canvas.matchWidthOrHeight = 0; }
 
   // A UI object with a fixed size at an anchor point.
   Object& Make(const std::string& name, Object& parent, Vec2 anchor, Vec2 position, Vec2 size) {
@@ -84,10 +85,12 @@ struct UiFixture : ::testing::Test {
     ui.PointerDown(pointer, at);
     ui.PointerUp(pointer, at);
   }
-  void Run(double seconds, double step = 1.0 / 60) {
+  void RunFor(double seconds, double step = 1.0 / 60) {
     for (double t = 0; t < seconds - 1e-9; t += step) world.Step(step);
   }
 };
+
+struct UiFixture : ::testing::Test, UiWorld {};
 
 inline void ExpectRect(Rect got, Rect want, const char* what = "", float tolerance = 0.01f) {
   SCOPED_TRACE(what);

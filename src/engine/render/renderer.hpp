@@ -17,6 +17,11 @@ class Display;
 
 enum class VSync { Off, On };
 
+// Feathered textures carry a transparent border, so a quad's own edge fades over a pixel when it is turned
+// or moved by part of a pixel: right for art. Hard edges suit pieces laid edge to edge or stretched far,
+// where a feathered border would show as a seam or a wide fade.
+enum class TextureEdges { Feathered, Hard };
+
 class Renderer {
  public:
   // Throws RenderError when the display cannot be drawn on. The display must outlive the renderer.
@@ -30,7 +35,7 @@ class Renderer {
   std::string name() const;
 
   // Throws RenderError when the picture is empty or too large for this renderer.
-  Texture CreateTexture(const Image& image);
+  Texture CreateTexture(const Image& image, TextureEdges edges = TextureEdges::Feathered);
   bool Has(TextureId texture) const;
   PixelSize TextureSize(TextureId texture) const;  // {} once gone
   std::size_t liveTextures() const;

@@ -6,7 +6,7 @@ namespace eng {
 
 namespace detail {
 
-TextureId TextureTable::Add(SDL_Texture* texture, PixelSize size) {
+TextureId TextureTable::Add(SDL_Texture* texture, PixelSize size, int padding) {
   std::uint32_t index;
   if (!free_.empty()) {
     index = free_.back();
@@ -18,6 +18,7 @@ TextureId TextureTable::Add(SDL_Texture* texture, PixelSize size) {
   Slot& slot = slots_[index];
   slot.texture = texture;
   slot.size = size;
+  slot.padding = padding;
   ++slot.generation;
   ++live_;
   return {index, slot.generation};
@@ -30,6 +31,8 @@ SDL_Texture* TextureTable::Find(TextureId id) const {
 }
 
 PixelSize TextureTable::SizeOf(TextureId id) const { return Find(id) ? slots_[id.index].size : PixelSize{}; }
+
+int TextureTable::PaddingOf(TextureId id) const { return Find(id) ? slots_[id.index].padding : 0; }
 
 void TextureTable::Release(TextureId id) {
   if (!Find(id)) return;

@@ -28,7 +28,7 @@ TEST(DrawList, SortsByLayerThenOrderThenSequence) {
 TEST(DrawList, SubmitDrawsBackToFront) {
   Display display = Display::OffScreen({16, 16});
   Renderer renderer(display);
-  Image white(2, 2);
+  Image white(16, 16);
   white.Fill({255, 255, 255, 255});
   const Texture texture = renderer.CreateTexture(white);
   DrawList list;

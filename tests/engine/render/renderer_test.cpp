@@ -52,23 +52,24 @@ TEST_F(OffScreenRenderer, QuadLandsWhereTheAffineSays) {
     Affine quad;
     std::initializer_list<Probe> probes;
   };
+  // Probes keep two pixels or more from every edge: the edges themselves are soft.
   const Case cases[] = {
       {"square turned 45 degrees: a diamond",
        square.id(),
        Centred({32, 32}, 45, {20, 20}),
-       {{32, 20, kRed}, {44, 32, kRed}, {32, 32, kRed}, {23, 23, kBlack}, {41, 41, kBlack}}},
+       {{32, 22, kRed}, {42, 32, kRed}, {32, 32, kRed}, {22, 22, kBlack}, {42, 42, kBlack}}},
       {"bar turned 30 degrees points down and right",
        square.id(),
-       Centred({32, 32}, 30, {30, 6}),
+       Centred({32, 32}, 30, {30, 10}),
        {{42, 38, kRed}, {22, 26, kRed}, {42, 26, kBlack}, {22, 38, kBlack}}},
       {"stretched across and mirrored",
        split.id(),
        Centred({32, 32}, 0, {-40, 20}),
-       {{20, 32, kBlue}, {44, 32, kRed}, {32, 20, kBlack}, {8, 32, kBlack}}},
+       {{20, 32, kBlue}, {44, 32, kRed}, {32, 18, kBlack}, {8, 32, kBlack}}},
       {"mirrored then turned a quarter: the red half ends up below",
        split.id(),
        Centred({32, 32}, 90, {-40, 20}),
-       {{32, 44, kRed}, {32, 20, kBlue}, {20, 32, kBlack}}},
+       {{32, 44, kRed}, {32, 20, kBlue}, {17, 32, kBlack}}},
       {"flipped upside down by a negative height",
        split.id(),
        Centred({32, 32}, 0, {40, -20}),
@@ -80,6 +81,29 @@ TEST_F(OffScreenRenderer, QuadLandsWhereTheAffineSays) {
     renderer.DrawQuad(c.texture, c.quad);
     ExpectPixels(renderer.ReadPixels(), c.probes);
   }
+}
+
+TEST_F(OffScreenRenderer, FeatheredEdgesFadeATurnedQuadButLeaveAnAlignedOneCrisp) {
+  const Image red = Solid(16, 16, kRed);
+  const Texture feathered = renderer.CreateTexture(red);
+  const Texture hard = renderer.CreateTexture(red, TextureEdges::Hard);
+  // Counts the pixels along the middle row that are neither background nor full red.
+  const auto partial = [&](TextureId id, const Affine& quad) {
+    renderer.Clear({0, 0, 0, 1});
+    renderer.DrawQuad(id, quad);
+    const Image shot = renderer.ReadPixels();
+    int n = 0;
+    for (int x = 0; x < 64; ++x) n += shot.At(x, 32).r > 0 && shot.At(x, 32).r < 255;
+    return n;
+  };
+  const Affine turned = Centred({32, 32}, 30, {20, 20});
+  const Affine aligned{16, 0, 0, 16, 24, 24};
+  EXPECT_GE(partial(feathered.id(), turned), 2) << "a soft edge on each side";
+  EXPECT_EQ(partial(hard.id(), turned), 0);
+  EXPECT_EQ(partial(feathered.id(), aligned), 0);
+  renderer.Clear({0, 0, 0, 1});
+  renderer.DrawQuad(feathered.id(), aligned);
+  ExpectPixels(renderer.ReadPixels(), {{24, 32, kRed}, {39, 32, kRed}, {23, 32, kBlack}, {40, 32, kBlack}});
 }
 
 TEST_F(OffScreenRenderer, TintMultipliesColourAndAlpha) {

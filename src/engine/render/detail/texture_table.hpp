@@ -16,10 +16,12 @@ class TextureTable {
   TextureTable& operator=(const TextureTable&) = delete;
   ~TextureTable() { DestroyAll(); }
 
-  TextureId Add(SDL_Texture* texture, PixelSize size);
+  // `size` is the picture's; the texture itself is `padding` texels larger on every side.
+  TextureId Add(SDL_Texture* texture, PixelSize size, int padding);
   // Null for an empty or stale id.
   SDL_Texture* Find(TextureId id) const;
   PixelSize SizeOf(TextureId id) const;
+  int PaddingOf(TextureId id) const;
   void Release(TextureId id);
   // Before the SDL renderer goes, since its textures go with it.
   void DestroyAll();
@@ -29,6 +31,7 @@ class TextureTable {
   struct Slot {
     SDL_Texture* texture = nullptr;
     PixelSize size;
+    int padding = 0;
     std::uint32_t generation = 0;
   };
   std::vector<Slot> slots_;

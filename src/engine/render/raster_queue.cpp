@@ -56,6 +56,7 @@ struct RasterQueue::Impl {
 };
 
 RasterQueue::RasterQueue(unsigned workers) : impl_(std::make_unique<Impl>()) {
+  SvgDocument::PrepareLibraries();
   if (workers == 0) workers = std::max(1u, std::thread::hardware_concurrency() - 1);
   impl_->threads.reserve(workers);
   for (unsigned i = 0; i < workers; ++i) impl_->threads.emplace_back([this] { impl_->Run(); });

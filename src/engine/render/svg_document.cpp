@@ -97,6 +97,16 @@ SvgDocument::SvgDocument(SvgDocument&&) noexcept = default;
 SvgDocument& SvgDocument::operator=(SvgDocument&&) noexcept = default;
 SvgDocument::~SvgDocument() = default;
 
+void SvgDocument::PrepareLibraries() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    Parse(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="4" height="4"/></svg>)",
+        "warm-up")
+        .Rasterise(1);
+  });
+}
+
 const std::string& SvgDocument::path() const { return impl_->path; }
 Vec2 SvgDocument::size() const { return impl_->size; }
 

@@ -21,6 +21,10 @@ class SvgDocument {
   SvgDocument& operator=(SvgDocument&&) noexcept;
   ~SvgDocument();
 
+  // Starts the libraries behind rasterising (their first use sets up shared state) on the calling thread,
+  // once, so worker threads never race to do it. RasterQueue calls it.
+  static void PrepareLibraries();
+
   const std::string& path() const;
   // Width and height in design pixels.
   Vec2 size() const;

@@ -110,6 +110,31 @@ TEST_F(Text, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(font->Rasterise("a\n\nb", style).lines, 3);
 }
 
+TEST_F(Text, AlignmentPlacesTheShorterLine) {
+  TextStyle style;
+  style.size = 40;
+  // Columns of the second line's ink: first and last.
+  const auto ink = [&](TextAlign align) {
+    style.align = align;
+    const TextImage out = font->Rasterise("wide wide wide\nab", style);
+    int first = out.image.width(), last = -1;
+    for (int y = out.image.height() * 3 / 4; y < out.image.height(); ++y) {
+      for (int x = 0; x < out.image.width(); ++x) {
+        if (out.image.At(x, y).a > 128) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    return std::pair{first, out.image.width() - 1 - last};
+  };
+  const auto [leftStart, leftEnd] = ink(TextAlign::Left);
+  const auto [centreStart, centreEnd] = ink(TextAlign::Centre);
+  const auto [rightStart, rightEnd] = ink(TextAlign::Right);
+  EXPECT_LT(leftStart, 6);
+  EXPECT_LT(rightEnd, 6);
+  EXPECT_NEAR(centreStart, centreEnd, 3);
+  EXPECT_GT(leftEnd, 40);
+  EXPECT_GT(rightStart, 40);
+}
+
 TEST_F(Text, OutlineSurroundsTheFill) {
   TextStyle style;
   style.size = 60;

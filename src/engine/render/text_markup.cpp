@@ -47,29 +47,29 @@ bool StartsSpriteTag(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::vector<TextPiece> ParseTextMarkup(std::string_view text) {
-  std::vector<TextPiece> pieces;
-  const auto append = [&](TextPieceKind kind, char ch) {
-    if (pieces.empty() || pieces.back().kind != kind) pieces.push_back({kind, {}});
-    pieces.back().text += ch;
+std::vector<TextToken> TokeniseText(std::string_view text) {
+  std::vector<TextToken> tokens;
+  const auto append = [&](TextTokenKind kind, char ch) {
+    if (tokens.empty() || tokens.back().kind != kind) tokens.push_back({kind, {}});
+    tokens.back().text += ch;
   };
   std::size_t i = 0;
   while (i < text.size()) {
     const char ch = text[i];
     if (ch == '\n') {
-      pieces.push_back({TextPieceKind::LineBreak, {}});
+      tokens.push_back({TextTokenKind::LineBreak, {}});
       ++i;
     } else if (ch == ' ') {
-      append(TextPieceKind::Space, ch);
+      append(TextTokenKind::Space, ch);
       ++i;
     } else if (ch == '<' && StartsSpriteTag(text, i)) {
-      pieces.push_back({TextPieceKind::Sprite, ReadSpriteTag(text, i)});
+      tokens.push_back({TextTokenKind::Sprite, ReadSpriteTag(text, i)});
     } else {
-      append(TextPieceKind::Word, ch);
+      append(TextTokenKind::Word, ch);
       ++i;
     }
   }
-  return pieces;
+  return tokens;
 }
 
 }  // namespace eng

@@ -7,15 +7,15 @@
 
 namespace eng {
 
-enum class TextPieceKind { Word, Space, LineBreak, Sprite };
+enum class TextTokenKind { Word, Space, LineBreak, Sprite };
 
-struct TextPiece {
-  TextPieceKind kind = TextPieceKind::Word;
+struct TextToken {
+  TextTokenKind kind = TextTokenKind::Word;
   std::string text;  // a word's characters, a run of spaces, or the sprite's name
-  bool operator==(const TextPiece&) const = default;
+  bool operator==(const TextToken&) const = default;
 };
 
 // Throws RenderError quoting the text when a sprite tag is malformed.
-std::vector<TextPiece> ParseTextMarkup(std::string_view text);
+std::vector<TextToken> TokeniseText(std::string_view text);
 
 }  // namespace eng

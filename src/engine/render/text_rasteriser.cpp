@@ -59,33 +59,33 @@ bool Fits(const Layout& layout, const TextBox& box) {
 // written without a space between them), each with the spaces written before it.
 struct Word {
   std::string spaceBefore;
-  std::vector<const TextPiece*> parts;
+  std::vector<const TextToken*> parts;
 };
 using Paragraph = std::vector<Word>;
 
-std::vector<Paragraph> Paragraphs(const std::vector<TextPiece>& pieces) {
+std::vector<Paragraph> Paragraphs(const std::vector<TextToken>& tokens) {
   std::vector<Paragraph> paragraphs(1);
   std::string spaces;
   bool inWord = false;
-  for (const TextPiece& piece : pieces) {
-    switch (piece.kind) {
-      case TextPieceKind::LineBreak:
+  for (const TextToken& token : tokens) {
+    switch (token.kind) {
+      case TextTokenKind::LineBreak:
         paragraphs.emplace_back();
         spaces.clear();
         inWord = false;
         break;
-      case TextPieceKind::Space:
-        spaces += piece.text;
+      case TextTokenKind::Space:
+        spaces += token.text;
         inWord = false;
         break;
-      case TextPieceKind::Word:
-      case TextPieceKind::Sprite:
+      case TextTokenKind::Word:
+      case TextTokenKind::Sprite:
         if (!inWord) {
           paragraphs.back().push_back({spaces, {}});
           spaces.clear();
           inWord = true;
         }
-        paragraphs.back().back().parts.push_back(&piece);
+        paragraphs.back().back().parts.push_back(&token);
         break;
     }
   }
@@ -134,8 +134,8 @@ struct TextRasteriser::Impl {
     };
     for (std::size_t i = 0; i < words.size(); ++i) {
       if (i > 0) run += words[i]->spaceBefore;
-      for (const TextPiece* part : words[i]->parts) {
-        if (part->kind == TextPieceKind::Word) {
+      for (const TextToken* part : words[i]->parts) {
+        if (part->kind == TextTokenKind::Word) {
           run += part->text;
           continue;
         }
@@ -277,8 +277,8 @@ TextImage TextRasteriser::Rasterise(std::string_view text, const TextStyle& styl
                                     const SpriteLookup& sprites) {
   if (!(style.size >= 1))
     throw RenderError("", 0, fmt::format("text \"{}\": font size {} is too small", text, style.size));
-  const std::vector<TextPiece> pieces = ParseTextMarkup(text);
-  const std::vector<Paragraph> paragraphs = Paragraphs(pieces);
+  const std::vector<TextToken> tokens = TokeniseText(text);
+  const std::vector<Paragraph> paragraphs = Paragraphs(tokens);
   const auto outlineAt = [&](int px) {
     if (style.outlineWidth <= 0) return 0;
     return std::max(1, int(std::lround(style.outlineWidth * float(px) / style.size)));

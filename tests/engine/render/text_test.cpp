@@ -8,12 +8,12 @@
 namespace eng {
 namespace {
 
-using Kind = TextPieceKind;
+using Kind = TextTokenKind;
 
 TEST(TextMarkup, SplitsWordsSpacesBreaksAndSprites) {
   struct Case {
     const char* text;
-    std::vector<TextPiece> pieces;
+    std::vector<TextToken> tokens;
   };
   const Case cases[] = {
       {"Tap  it", {{Kind::Word, "Tap"}, {Kind::Space, "  "}, {Kind::Word, "it"}}},
@@ -31,11 +31,11 @@ TEST(TextMarkup, SplitsWordsSpacesBreaksAndSprites) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ParseTextMarkup(c.text), c.pieces);
+    EXPECT_EQ(TokeniseText(c.text), c.tokens);
   }
   for (const char* bad :
        {"<sprite>", "<sprite name=coin", "<sprite name=>", "<sprite name=\"coin>", "<sprite id=coin>"}) {
-    EXPECT_THROW(ParseTextMarkup(bad), RenderError) << bad;
+    EXPECT_THROW(TokeniseText(bad), RenderError) << bad;
   }
 }
 

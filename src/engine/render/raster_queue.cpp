@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 #include "engine/render/svg_document.hpp"
@@ -11,6 +12,7 @@ namespace eng {
 
 Image RasterResult::Take() {
   if (error) std::rethrow_exception(error);
+  if (!image) throw std::logic_error("RasterResult::Take called twice for " + name);
   Image out = std::move(*image);
   image.reset();
   return out;

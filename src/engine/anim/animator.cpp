@@ -13,17 +13,23 @@
 
 namespace eng {
 
-void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
-  controller_ = std::move(controller);
+void Animator::SetController(std::shared_ptr<const AnimatorController> c) {
+  controller = std::move(c);
+  Sync();
+  if (controller_ && IsActiveAndEnabled() && !controller_->defaultState.empty())
+    PlayState(controller_->defaultState);
+}
+
+void Animator::Sync() {
+  if (controller_ == controller) return;
+  controller_ = controller;
   const size_t clips = controller_ ? controller_->clips.size() : 0;
   bindings_.assign(clips, {});
   bound_.assign(clips, false);
   state_ = nullptr;
   stateName_.clear();
   time_ = 0;
-  if (!controller_) return;
-  updateMode_ = controller_->updateMode;
-  if (IsActiveAndEnabled() && !controller_->defaultState.empty()) PlayState(controller_->defaultState);
+  if (controller_) updateMode_ = controller_->updateMode;
 }
 
 void Animator::OnEnable() {
@@ -31,6 +37,7 @@ void Animator::OnEnable() {
     GetWorld().Get<AnimatorSystem>().Register(*this);
     registered_ = true;
   }
+  Sync();
   if (controller_ && !controller_->defaultState.empty()) PlayState(controller_->defaultState);
 }
 
@@ -47,30 +54,31 @@ const AnimatorState& Animator::StateOrThrow(std::string_view state) const {
 
 void Animator::PlayState(std::string_view state, int layer, float normalizedTime) {
   if (layer != 0) throw std::logic_error(fmt::format("animators have one layer; asked for layer {}", layer));
+  Sync();
   const AnimatorState& s = StateOrThrow(state);
   Enter(s, double(std::max(0.f, normalizedTime)) * controller_->clips[size_t(s.clip)].length);
 }
 
-bool Animator::HasState(std::string_view state) const { return controller_ && controller_->FindState(state); }
+bool Animator::HasState(std::string_view state) const { return controller && controller->FindState(state); }
 
 std::vector<std::string> Animator::StateNames() const {
   std::vector<std::string> names;
-  if (controller_)
-    for (const auto& s : controller_->states) names.push_back(s.name);
+  if (controller)
+    for (const auto& s : controller->states) names.push_back(s.name);
   return names;
 }
 
 float Animator::ClipLength(std::string_view clip) const {
-  const AnimationClip* c = controller_ ? controller_->FindClip(clip) : nullptr;
+  const AnimationClip* c = controller ? controller->FindClip(clip) : nullptr;
   return c ? c->length : 0.f;
 }
 
-bool Animator::HasClip(std::string_view clip) const { return controller_ && controller_->FindClip(clip); }
+bool Animator::HasClip(std::string_view clip) const { return controller && controller->FindClip(clip); }
 
 std::vector<std::string> Animator::ClipNames() const {
   std::vector<std::string> names;
-  if (controller_)
-    for (const auto& c : controller_->clips) names.push_back(c.name);
+  if (controller)
+    for (const auto& c : controller->clips) names.push_back(c.name);
   return names;
 }
 
@@ -133,10 +141,11 @@ void Animator::ApplyPose() {
 }
 
 void Animator::Advance(float gameSeconds, float realSeconds) {
+  Sync();
   if (!state_) return;
   const AnimationClip& clip = controller_->clips[size_t(state_->clip)];
   const float dt =
-      (updateMode_ == AnimatorUpdateMode::Unscaled ? realSeconds : gameSeconds) * speed_ * state_->speed;
+      (updateMode_ == AnimatorUpdateMode::Unscaled ? realSeconds : gameSeconds) * speed * state_->speed;
   const double from = time_;
   double to = time_ + std::max(0.f, dt);
   if (!clip.loop) to = std::min(to, double(clip.length));
@@ -160,8 +169,8 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
     for (const AnimationEventKey& e : clip.events) {
       const double t = e.time + double(run) * length;
       if (t > to || t < from || (t == from && !includeFrom)) continue;
-      auto it = events_.find(e.name);
-      if (it == events_.end() || it->second.Empty())
+      auto it = events.find(e.name);
+      if (it == events.end() || it->second.Empty())
         throw ContentError(controller_->file, e.line, e.name,
                            fmt::format("clip '{}' fires '{}', but the animator of '{}' binds nothing to it",
                                        clip.name, e.name, GetObject().Path()));

@@ -18,8 +18,14 @@ namespace eng {
 
 class Animator : public Component {
  public:
+  // Set in content (or through SetController); a change takes effect at the next play or frame.
+  std::shared_ptr<const AnimatorController> controller;
+  float speed = 1;
+  // Fired by clip events of each name; content binds operations here, code may add listeners.
+  std::map<std::string, Event, std::less<>> events;
+
   void SetController(std::shared_ptr<const AnimatorController> controller);
-  const AnimatorController* Controller() const { return controller_.get(); }
+  const AnimatorController* Controller() const { return controller.get(); }
 
   // Starts a state from a point of its clip (0 = the start, 1 = the end). Only layer 0 exists. An unknown
   // state is a ContentError naming the controller file: a misspelt state would otherwise stall a screen.
@@ -38,13 +44,14 @@ class Animator : public Component {
   bool IsInState(std::string_view state) const { return stateName_ == state; }
   float NormalizedTime() const;
 
-  float Speed() const { return speed_; }
-  void SetSpeed(float speed) { speed_ = speed; }
+  float Speed() const { return speed; }
+  void SetSpeed(float s) { speed = s; }
   AnimatorUpdateMode UpdateMode() const { return updateMode_; }
   void SetUpdateMode(AnimatorUpdateMode mode) { updateMode_ = mode; }
 
-  // The event fired by clip events of that name; content binds operations to it, code may add listeners.
-  Event& EventNamed(const std::string& name) { return events_[name]; }
+  Event& EventNamed(const std::string& name) { return events[name]; }
+  // For content: plays a state from its start.
+  void Play(const std::string& state) { PlayState(state); }
 
   // One frame; the animator system calls it with the frame's game and real seconds.
   void Advance(float gameSeconds, float realSeconds);
@@ -61,6 +68,8 @@ class Animator : public Component {
     const AnimationCurve* curve = nullptr;
   };
 
+  // Takes up a controller that was set or changed since the last look.
+  void Sync();
   const AnimatorState& StateOrThrow(std::string_view state) const;
   void Enter(const AnimatorState& state, double time);
   const std::vector<Binding>& Bind(int clipIndex);
@@ -68,16 +77,14 @@ class Animator : public Component {
   // Fires the events between the two clip times; false when an event changed the state or ended the animator.
   bool FireEvents(double from, double to, bool includeFrom);
 
-  std::shared_ptr<const AnimatorController> controller_;
-  std::vector<std::vector<Binding>> bindings_;  // by clip, made the first time a clip plays
+  std::shared_ptr<const AnimatorController> controller_;  // the one the bindings and state belong to
+  std::vector<std::vector<Binding>> bindings_;            // by clip, made the first time a clip plays
   std::vector<bool> bound_;
-  std::map<std::string, Event, std::less<>> events_;
   const AnimatorState* state_ = nullptr;
   std::string stateName_;
   double time_ = 0;     // seconds into the state; a looping clip keeps counting
   bool fresh_ = false;  // entered since the last frame: events at the start time are still due
   unsigned entered_ = 0;
-  float speed_ = 1;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
   bool registered_ = false;
 };

@@ -193,6 +193,10 @@ bool UiSystem::WantsTextInput() const { return focused_ && focused_->Focused(); 
 
 std::optional<Rect> UiSystem::ScreenRectOf(const Object& object) {
   UpdateLayout();
+  return LaidOutScreenRectOf(object);
+}
+
+std::optional<Rect> UiSystem::LaidOutScreenRectOf(const Object& object) const {
   if (!object.ActiveInHierarchy()) return std::nullopt;
   for (const Object* p = &object; p; p = p->Parent())
     if (const auto* c = p->Get<Canvas>(); c && c->IsActiveAndEnabled())

@@ -55,6 +55,8 @@ class UiSystem : public System {
   Object* Raycast(Vec2 px);
   // An object's rectangle on screen (its bounding box), or nullopt when it is not in an active canvas.
   std::optional<Rect> ScreenRectOf(const Object& object);
+  // The same as of the last layout, without laying out again (for tools that walk the whole tree).
+  std::optional<Rect> LaidOutScreenRectOf(const Object& object) const;
   // How far a pointer moves before a press becomes a drag, in screen pixels.
   float DragThreshold() const { return 16 * screen_.x / 1080; }
 

@@ -26,8 +26,7 @@ void UiText::Draw(UiDrawContext& ctx) const {
   // The outline is given for the set size; it shrinks in step with auto-sized text.
   const float base = autoSize ? maxSize : fontSize;
   c.look.outlineWidth = base > 0 ? outlineWidth * size / base : 0;
-  c.look.outline = outline;
-  c.look.outline.a *= ctx.alpha;
+  c.look.outline = outline;  // the command's tint carries the groups' alpha for the whole block
   c.look.horizontal = horizontal;
   c.look.vertical = vertical;
   c.look.lineSpacing = lineSpacing;

@@ -50,6 +50,7 @@ class InputField : public Component, public UiPressHandler {
   void OnPointerClick(const UiPointer&) override;
 
  protected:
+  void Start() override { Show(); }
   void Update(float) override;
   void OnDisable() override;
 

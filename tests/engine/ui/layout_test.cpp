@@ -76,6 +76,7 @@ TEST_F(LayoutTest, ColumnsRowsAndGridsPlaceTheirChildren) {
   Object& hidden = Make("Hidden", list, {0.5f, 0.5f}, {}, {100, 50});
   hidden.SetActive(false);
   Object& b = Make("B", list, {0.5f, 0.5f}, {}, {200, 80});
+  b.Get<RectTransform>()->pivot = {0, 1};  // where a child's pivot is does not change where the layout puts it
   const Rect l = Screen(list);
   ExpectRect(Screen(a), {l.x + 150, l.y + 20, 100, 50});
   ExpectRect(Screen(b), {l.x + 100, l.y + 75, 200, 80}, "inactive children take no room");

@@ -132,11 +132,17 @@ void Animator::ApplyPose() {
   float t = float(time_);
   if (clip.loop && clip.length > 0) t = float(std::fmod(time_, double(clip.length)));
   if (!clip.loop) t = std::min(t, clip.length);
-  // Copy: setting "active" may run handlers that play another state on this animator.
-  const auto bindings = Bind(state_->clip);
-  for (const Binding& b : bindings) {
+  const size_t index = size_t(state_->clip);
+  Bind(state_->clip);
+  // Setting "active" runs handlers, which may play another state here or end this animator: then this pose
+  // is no longer wanted.
+  const unsigned token = entered_;
+  const AnimatorController* playing = controller_.get();
+  for (size_t i = 0; i < bindings_[index].size(); ++i) {
+    const Binding& b = bindings_[index][i];
     if (!b.object || (b.onComponent && !b.owner)) continue;  // its target is gone: nothing to move
     b.property.set(b.curve->Sample(t));
+    if (!Alive() || entered_ != token || controller_.get() != playing) return;
   }
 }
 

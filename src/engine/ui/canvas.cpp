@@ -23,7 +23,7 @@ void Canvas::Fit(Vec2 screenPx) {
   // Blend the two scales in log space, so that halfway between is the geometric mean.
   const float byWidth = std::log2(screenPx.x / referenceResolution.x);
   const float byHeight = std::log2(screenPx.y / referenceResolution.y);
-  scale_ = std::exp2(Lerp(byWidth, byHeight, matchWidthOrHeight));
+  scale_ = std::exp2(Lerp(byWidth, byHeight, match));
   size_ = screenPx / scale_;
   Object& o = GetObject();
   o.SetLocalPosition({size_ / 2, o.LocalPosition().z});

@@ -11,7 +11,7 @@ namespace eng {
 class Canvas : public Component {
  public:
   Vec2 referenceResolution{1080, 1920};
-  float matchWidthOrHeight = 0.5f;
+  float match = 0.5f;  // 0 follows the window's width, 1 its height
   int sortOrder = 0;
 
   // Sizes the canvas for a window of that many pixels; the UI system calls it before each layout.

@@ -22,10 +22,12 @@ Rect BoundingBox(const Affine& m, Rect r) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-// How far past an end the content shows when the pointer has pulled it `over` past: less and less.
+// How far past an end the content shows when the pointer has pulled it `over` past: one for one at first,
+// then stiffer, never more than half the view.
 float Rubber(float over, float viewSize) {
   if (viewSize <= 0) return 0;
-  return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.f : 1.f);
+  const float k = viewSize / 2;
+  return over * k / (k + std::abs(over));
 }
 
 // A critically damped approach to `target` taking about `smoothTime`.

@@ -98,7 +98,7 @@ const bool registered = [] {
 
   RegisterComponent<Canvas>("Canvas", [](auto& t) {
     t.Field("referenceResolution", &Canvas::referenceResolution);
-    t.Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+    t.Field("match", &Canvas::match);
     t.Field("sortOrder", &Canvas::sortOrder);
   });
   RegisterComponent<RectTransform>("RectTransform", [](auto& t) {

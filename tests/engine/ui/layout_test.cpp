@@ -48,7 +48,7 @@ TEST_F(LayoutTest, CanvasScaleBlendsWidthAndHeight) {
   };
   for (const Case c : {Case{{1080, 1920}, 0.5f, 1}, Case{{540, 1920}, 0, 0.5f}, Case{{540, 1920}, 1, 1},
                        Case{{540, 1920}, 0.5f, std::sqrt(0.5f)}, Case{{2160, 3840}, 0.3f, 2}}) {
-    canvas.matchWidthOrHeight = c.match;
+    canvas.match = c.match;
     ui.SetScreenSize(c.screen);
     ui.UpdateLayout();
     EXPECT_NEAR(canvas.Scale(), c.scale, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;
@@ -76,7 +76,8 @@ TEST_F(LayoutTest, ColumnsRowsAndGridsPlaceTheirChildren) {
   Object& hidden = Make("Hidden", list, {0.5f, 0.5f}, {}, {100, 50});
   hidden.SetActive(false);
   Object& b = Make("B", list, {0.5f, 0.5f}, {}, {200, 80});
-  b.Get<RectTransform>()->pivot = {0, 1};  // where a child's pivot is does not change where the layout puts it
+  b.Get<RectTransform>()->pivot = {0,
+                                   1};  // where a child's pivot is does not change where the layout puts it
   const Rect l = Screen(list);
   ExpectRect(Screen(a), {l.x + 150, l.y + 20, 100, 50});
   ExpectRect(Screen(b), {l.x + 100, l.y + 75, 200, 80}, "inactive children take no room");

@@ -37,7 +37,7 @@ clips:
 const char* kScreen = R"(
 name: Screen
 components:
-  - Canvas: { matchWidthOrHeight: 0 }
+  - Canvas: { match: 0 }
   - Counter: {}
   - Animator:
       controller: ui/screen.anim.yaml

@@ -62,7 +62,7 @@ struct UiWorld {
   Object& canvasObject = world.CreateObject("Canvas");
   Canvas& canvas = canvasObject.Add<Canvas>();
 
-  UiWorld() { canvas.matchWidthOrHeight = 0; }
+  UiWorld() { canvas.match = 0; }
 
   // A UI object with a fixed size at an anchor point.
   Object& Make(const std::string& name, Object& parent, Vec2 anchor, Vec2 position, Vec2 size) {

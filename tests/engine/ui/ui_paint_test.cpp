@@ -113,7 +113,7 @@ struct PaintedPanel : ::testing::Test {
 };
 
 TEST_F(PaintedPanel, APanelWithAButtonOutlinedTextAnInlineSpriteAndARadialFill) {
-  root.Add<Canvas>().matchWidthOrHeight = 0;
+  root.Add<Canvas>().match = 0;
   ui.SetScreenSize({float(kScreen.width), float(kScreen.height)});
   Object& backdrop = world.CreateObject("Backdrop", &root);
   backdrop.Add<RectTransform>().StretchToParent();

@@ -1,0 +1,20 @@
+// Synthesises clips from sound recipes: YAML files `<name>.yaml` in one folder that describe a sound as layers
+// of oscillators, noise, voices and bubbles, or a piece of music as a small sequencer score. The format is
+// described in the sounds folder's README. Synthesis is deterministic and safe to run on a worker thread.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/recipe_error.hpp"
+
+namespace eng {
+
+// Reads `<dir>/<name>.yaml` (and any recipe it builds on) and renders it. Throws RecipeError.
+AudioClip SynthesizeSound(const std::filesystem::path& dir, std::string_view name);
+
+// Renders recipe text; `file` names it in errors, and any `base:` or `sound:` it names is read from dir.
+AudioClip SynthesizeSoundText(std::string_view yaml, const std::string& file, const std::filesystem::path& dir);
+
+}  // namespace eng

@@ -23,9 +23,16 @@ using Kind = TreeNode::Kind;
 // Hands out the fields of one map and, at the end, rejects any field nobody asked for.
 class Fields {
  public:
-  Fields(const TreeNode& node, std::string key) : node_(node), key_(std::move(key)) {
+  // With `allowed`, an unknown key is reported at once, before any missing key it may be a misspelling of.
+  Fields(const TreeNode& node, std::string key, std::vector<std::string_view> allowed = {})
+      : node_(node), key_(std::move(key)) {
     if (node.kind != Kind::Map) Fail(node, key_, "expected a map of keys");
     used_.assign(node.fields.size(), false);
+    if (allowed.empty()) return;
+    for (std::size_t i = 0; i < node.fields.size(); ++i)
+      if (std::find(allowed.begin(), allowed.end(), node.fields[i].first) == allowed.end())
+        throw RecipeError(node.fields[i].second.file, node.fieldLines[i], node.fields[i].first,
+                          fmt::format("unknown key in '{}'", key_));
   }
 
   const TreeNode* Opt(std::string_view key) {
@@ -145,7 +152,7 @@ Curve OptCurve(Fields& f, std::string_view key, double fallback, bool geometric,
 }
 
 Vibrato ParseVibrato(const TreeNode& n, const Ctx& ctx) {
-  Fields f(n, "vibrato");
+  Fields f(n, "vibrato", {"rate", "depth", "delay"});
   Vibrato v;
   v.rate = Number(f.Need("rate"), "rate", 0, 50);
   v.depth = Number(f.Need("depth"), "depth", 0, 24);
@@ -155,7 +162,7 @@ Vibrato ParseVibrato(const TreeNode& n, const Ctx& ctx) {
 }
 
 Adsr ParseAdsr(const TreeNode& n, const Ctx& ctx) {
-  Fields f(n, "env");
+  Fields f(n, "env", {"attack", "decay", "sustain", "release"});
   Adsr a;
   a.attack = OptSeconds(f, "attack", 0.005, ctx);
   a.decay = OptSeconds(f, "decay", 0.1, ctx);
@@ -184,7 +191,7 @@ Effect ParseEffect(const TreeNode& item, const Ctx& ctx) {
       if (fx.kind == FilterKind::Bandpass) fx.q = Curve::Constant(2);
       return fx;
     }
-    Fields f(body, kind);
+    Fields f(body, kind, {"cutoff", "q", "poles"});
     fx.cutoff = ParseCurve(f.Need("cutoff"), "cutoff", true, 10, 22000, ctx);
     fx.q = OptCurve(f, "q", fx.kind == FilterKind::Bandpass ? 2 : 0.707, false, 0.1, 40, ctx);
     fx.stages = f.Opt("poles") ? Integer(*f.Opt("poles"), "poles", 2, 8) / 2 : 1;
@@ -192,7 +199,15 @@ Effect ParseEffect(const TreeNode& item, const Ctx& ctx) {
     f.Done();
     return fx;
   }
-  Fields f(body, kind);
+  static const std::map<std::string, std::vector<std::string_view>> kKeys = {
+      {"distort", {"drive", "mix"}},
+      {"echo", {"delay", "feedback", "mix", "damp"}},
+      {"reverb", {"size", "damp", "mix"}},
+      {"tremolo", {"rate", "depth", "shape"}}};
+  auto keys = kKeys.find(kind);
+  if (keys == kKeys.end())
+    Fail(item, kind, "unknown effect; use lowpass, highpass, bandpass, distort, echo, reverb or tremolo");
+  Fields f(body, kind, keys->second);
   Effect out;
   if (kind == "distort") {
     DistortFx fx;
@@ -213,15 +228,13 @@ Effect ParseEffect(const TreeNode& item, const Ctx& ctx) {
     fx.damp = Opt(f, "damp", 0.4, 0, 1);
     fx.mix = Opt(f, "mix", 0.25, 0, 1);
     out = fx;
-  } else if (kind == "tremolo") {
+  } else {
     TremoloFx fx;
     fx.rate = ParseCurve(f.Need("rate"), "rate", true, 0.05, 500, ctx);
     fx.depth = Opt(f, "depth", 0.5, 0, 1);
     if (const TreeNode* s = f.Opt("shape"))
       fx.square = Choice<bool>(*s, "shape", {{"sine", false}, {"square", true}});
     out = fx;
-  } else {
-    Fail(body, kind, "unknown effect; use lowpass, highpass, bandpass, distort, echo, reverb or tremolo");
   }
   f.Done();
   return out;
@@ -235,7 +248,7 @@ std::vector<Effect> ParseChain(const TreeNode& n, const Ctx& ctx) {
 }
 
 Repeat ParseRepeat(const TreeNode& n, const Ctx& ctx) {
-  Fields f(n, "repeat");
+  Fields f(n, "repeat", {"count", "every", "jitter", "pitch", "pitch_step", "gain", "gain_step", "pan"});
   Repeat r;
   r.count = Integer(f.Need("count"), "count", 1, 2000);
   r.every = OptSeconds(f, "every", 0, ctx);
@@ -304,7 +317,7 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
     s.width = OptCurve(f, "width", 0.5, false, 0.01, 0.99, ctx);
     if (const TreeNode* n = f.Opt("vibrato")) s.vibrato = ParseVibrato(*n, ctx);
     if (const TreeNode* n = f.Opt("fm")) {
-      Fields g(*n, "fm");
+      Fields g(*n, "fm", {"ratio", "freq", "index"});
       Fm fm;
       if (const TreeNode* r = g.Opt("ratio")) fm.ratio = Number(*r, "ratio", 0.01, 64);
       if (const TreeNode* q = g.Opt("freq")) {
@@ -316,7 +329,7 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
       s.fm = fm;
     }
     if (const TreeNode* n = f.Opt("ring")) {
-      Fields g(*n, "ring");
+      Fields g(*n, "ring", {"freq", "mix"});
       Ring r;
       r.freq = ParseCurve(g.Need("freq"), "freq", true, 0.1, 20000, ctx);
       r.mix = Opt(g, "mix", 1, 0, 1);
@@ -363,7 +376,7 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
   if (kind == "bubbles") {
     BubbleSource s;
     if (head.kind != TreeNode::Kind::Map) Fail(head, "bubbles", "expected a map: rate, low, high, rise, decay");
-    Fields g(head, "bubbles");
+    Fields g(head, "bubbles", {"rate", "low", "high", "rise", "decay"});
     s.rate = ParseCurve(g.Need("rate"), "rate", false, 0, 2000, ctx, 1 / ctx.stretch);
     s.low = Number(g.Need("low"), "low", 20, 20000) * ctx.pitch;
     s.high = Number(g.Need("high"), "high", 20, 20000) * ctx.pitch;
@@ -380,8 +393,21 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
   return s;
 }
 
+std::vector<std::string_view> LayerKeys(const TreeNode& n) {
+  std::vector<std::string_view> keys = {"name", "at", "length", "gain", "pan", "env", "chain", "repeat"};
+  static const std::map<std::string, std::vector<std::string_view>> kExtra = {
+      {"osc", {"osc", "freq", "ratio", "width", "vibrato", "fm", "ring"}},
+      {"noise", {"noise", "density"}},
+      {"voice", {"voice", "pitch", "vowels", "breath", "rasp", "vibrato", "formant"}},
+      {"bubbles", {"bubbles"}},
+      {"sound", {"sound", "speed"}}};
+  for (const auto& [source, extra] : kExtra)
+    if (n.kind == Kind::Map && n.Find(source)) keys.insert(keys.end(), extra.begin(), extra.end());
+  return keys;
+}
+
 Layer ParseLayer(const TreeNode& n, const Ctx& ctx, bool inInstrument) {
-  Fields f(n, "layer");
+  Fields f(n, "layer", LayerKeys(n));
   Layer l;
   l.file = n.file;
   l.line = n.line;
@@ -453,7 +479,7 @@ void AppendTokens(const TreeNode& at, const std::string& name, const std::string
 Instrument ParseInstrument(const TreeNode& n, const std::string& name, const Ctx& ctx) {
   Instrument inst;
   if (n.kind == Kind::Map && n.Find("layers")) {
-    Fields f(n, name);
+    Fields f(n, name, {"layers", "gain"});
     inst.layers = ParseLayers(f.Need("layers"), ctx, true);
     inst.gainDb = Opt(f, "gain", 0, -60, 24);
     f.Done();
@@ -472,7 +498,7 @@ bool NeedsNote(const Instrument& inst) {
 }
 
 Track ParseTrack(const TreeNode& n, const Music& music, const std::map<std::string, const TreeNode*>& patterns) {
-  Fields f(n, "track");
+  Fields f(n, "track", {"name", "instrument", "gain", "pan", "play"});
   Track t;
   t.name = Word(f.Need("name"), "name");
   const TreeNode& instNode = f.Need("instrument");
@@ -541,7 +567,7 @@ Track ParseTrack(const TreeNode& n, const Music& music, const std::map<std::stri
 Music ParseMusic(Fields& top, const Ctx& ctx) {
   Music m;
   {
-    Fields f(top.Need("music"), "music");
+    Fields f(top.Need("music"), "music", {"tempo", "beats_per_bar", "steps_per_beat", "swing"});
     m.tempo = Number(f.Need("tempo"), "tempo", 20, 400);
     m.beatsPerBar = f.Opt("beats_per_bar") ? Integer(*f.Opt("beats_per_bar"), "beats_per_bar", 1, 16) : 4;
     m.stepsPerBeat = f.Opt("steps_per_beat") ? Integer(*f.Opt("steps_per_beat"), "steps_per_beat", 1, 8) : 4;

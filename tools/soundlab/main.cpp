@@ -1,7 +1,7 @@
 // soundlab: renders sound recipes to WAV files and prints their levels, to check a recipe by ear and eye
 // (waveform and spectrogram) while writing it.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cmath>
@@ -19,7 +19,8 @@ std::pair<double, double> SeamJumps(const eng::AudioClip& clip) {
   const std::size_t n = clip.Frames();
   double inside = 0, seam = 0;
   for (int c = 0; c < 2; ++c) {
-    for (std::size_t i = 1; i < n; ++i) inside = std::max(inside, double(std::fabs(s[2 * i + c] - s[2 * i - 2 + c])));
+    for (std::size_t i = 1; i < n; ++i)
+      inside = std::max(inside, double(std::fabs(s[2 * i + c] - s[2 * i - 2 + c])));
     seam = std::max(seam, double(std::fabs(s[c] - s[2 * (n - 1) + c])));
   }
   return {seam, inside};
@@ -49,13 +50,14 @@ int main(int argc, char** argv) {
   }
   std::filesystem::create_directories(out);
   int failures = 0;
-  fmt::print("{:<28} {:>7} {:>8} {:>8} {:>8} {:>8}  {}\n", "sound", "seconds", "peak dB", "rms dB", "loud dB", "ms",
-             "loop seam / largest step");
+  fmt::print("{:<28} {:>7} {:>8} {:>8} {:>8} {:>8}  {}\n", "sound", "seconds", "peak dB", "rms dB", "loud dB",
+             "ms", "loop seam / largest step");
   for (const std::string& name : names) {
     try {
       const auto start = std::chrono::steady_clock::now();
       const eng::AudioClip clip = eng::SynthesizeSound(dir, name);
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
       eng::WriteWav(std::filesystem::path(out) / (name + ".wav"), clip);
       const eng::ClipLevels lv = eng::MeasureLevels(clip.Samples());
       std::string seam;
@@ -63,8 +65,8 @@ int main(int argc, char** argv) {
         const auto [jump, inside] = SeamJumps(clip);
         seam = fmt::format("{:.4f} / {:.4f}", jump, inside);
       }
-      fmt::print("{:<28} {:>7.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.1f}  {}\n", name, clip.Seconds(), lv.peakDb, lv.rmsDb,
-                 lv.loudDb, ms, seam);
+      fmt::print("{:<28} {:>7.2f} {:>8.2f} {:>8.2f} {:>8.2f} {:>8.1f}  {}\n", name, clip.Seconds(), lv.peakDb,
+                 lv.rmsDb, lv.loudDb, ms, seam);
     } catch (const std::exception& e) {
       std::cerr << e.what() << "\n";
       ++failures;

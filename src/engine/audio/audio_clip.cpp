@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 

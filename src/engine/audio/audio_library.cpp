@@ -1,5 +1,6 @@
 #include "engine/audio/audio_library.hpp"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -66,16 +67,19 @@ AudioLibrary::~AudioLibrary() {
 void AudioLibrary::Request(std::string_view name) {
   if (Find(name)) return;
   const std::filesystem::path file = dir_ / (std::string(name) + ".yaml");
-  if (!std::filesystem::exists(file)) throw RecipeError(file.string(), 0, std::string(name), "no such sound recipe");
+  if (!std::filesystem::exists(file))
+    throw RecipeError(file.string(), 0, std::string(name), "no such sound recipe");
   {
     std::lock_guard guard(shared_->lock);
-    const bool queued = std::find(shared_->queue.begin(), shared_->queue.end(), name) != shared_->queue.end() ||
-                        shared_->working == name ||
-                        std::any_of(shared_->results.begin(), shared_->results.end(),
-                                    [&](const Shared::Result& r) { return r.name == name; });
+    const bool queued =
+        std::find(shared_->queue.begin(), shared_->queue.end(), name) != shared_->queue.end() ||
+        shared_->working == name ||
+        std::any_of(shared_->results.begin(), shared_->results.end(),
+                    [&](const Shared::Result& r) { return r.name == name; });
     if (queued) return;
     shared_->queue.emplace_back(name);
-    if (!shared_->worker.joinable()) shared_->worker = std::thread([s = shared_.get(), dir = dir_] { s->Run(dir); });
+    if (!shared_->worker.joinable())
+      shared_->worker = std::thread([s = shared_.get(), dir = dir_] { s->Run(dir); });
   }
   shared_->wake.notify_one();
 }
@@ -115,7 +119,8 @@ ClipRef AudioLibrary::GetOrLoadNow(std::string_view name) {
     if (queued != s.queue.end()) s.queue.erase(queued);
     // Started: wait for it rather than doing the work twice.
     s.done.wait(guard, [&] { return s.working != name; });
-    auto r = std::find_if(s.results.begin(), s.results.end(), [&](const Shared::Result& x) { return x.name == name; });
+    auto r = std::find_if(s.results.begin(), s.results.end(),
+                          [&](const Shared::Result& x) { return x.name == name; });
     if (r != s.results.end()) {
       Shared::Result result = std::move(*r);
       s.results.erase(r);
@@ -132,7 +137,8 @@ ClipRef AudioLibrary::GetOrLoadNow(std::string_view name) {
 
 int AudioLibrary::Pending() const {
   std::lock_guard guard(shared_->lock);
-  return static_cast<int>(shared_->queue.size() + shared_->results.size()) + (shared_->working.empty() ? 0 : 1);
+  return static_cast<int>(shared_->queue.size() + shared_->results.size()) +
+         (shared_->working.empty() ? 0 : 1);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 // The effect chain: filters with moving cutoffs, distortion, echo, reverb and tremolo.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,7 +44,7 @@ void Echo(const EchoFx& fx, Mono& buf) {
   for (float& s : buf) {
     const double delayed = line[w];
     line[w] = s + damp.Process(delayed) * fx.feedback;
-    w = (w + 1) % line.size();
+    if (++w == line.size()) w = 0;
     s = static_cast<float>(s + delayed * fx.mix);
   }
 }
@@ -70,13 +71,13 @@ class Room {
       const double y = c.buf[c.pos];
       c.store = y * (1 - damp_) + c.store * damp_;
       c.buf[c.pos] = x * 0.015 + c.store * feedback_;
-      c.pos = (c.pos + 1) % c.buf.size();
+      if (++c.pos == c.buf.size()) c.pos = 0;
       out += y;
     }
     for (Pass& a : passes_) {
       const double b = a.buf[a.pos];
       a.buf[a.pos] = out + b * 0.5;
-      a.pos = (a.pos + 1) % a.buf.size();
+      if (++a.pos == a.buf.size()) a.pos = 0;
       out = b - out;
     }
     return out;
@@ -132,11 +133,16 @@ void ApplyEffect(const Effect& fx, Mono& buf, int channel) {
   std::visit(
       [&](const auto& e) {
         using T = std::decay_t<decltype(e)>;
-        if constexpr (std::is_same_v<T, FilterFx>) Filter(e, buf);
-        else if constexpr (std::is_same_v<T, DistortFx>) Distort(e, buf);
-        else if constexpr (std::is_same_v<T, EchoFx>) Echo(e, buf);
-        else if constexpr (std::is_same_v<T, ReverbFx>) Reverb(e, buf, channel);
-        else Tremolo(e, buf);
+        if constexpr (std::is_same_v<T, FilterFx>)
+          Filter(e, buf);
+        else if constexpr (std::is_same_v<T, DistortFx>)
+          Distort(e, buf);
+        else if constexpr (std::is_same_v<T, EchoFx>)
+          Echo(e, buf);
+        else if constexpr (std::is_same_v<T, ReverbFx>)
+          Reverb(e, buf, channel);
+        else
+          Tremolo(e, buf);
       },
       fx);
 }

@@ -1,4 +1,5 @@
 // The last steps of synthesis: close a loop's seam, cut a one-shot to its length, and set the level.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_clip.hpp"
@@ -53,8 +54,10 @@ Stereo FinishMix(Stereo mix, const Recipe& r) {
   if (r.loop) {
     const std::size_t frames = static_cast<std::size_t>(std::llround(*r.length * kRate));
     for (Mono* ch : {&mix.left, &mix.right}) {
-      if (r.seam == Seam::Wrap) WrapSeam(*ch, frames);
-      else CrossfadeSeam(*ch, frames, std::min(frames / 2, static_cast<std::size_t>(r.seamSeconds * kRate)));
+      if (r.seam == Seam::Wrap)
+        WrapSeam(*ch, frames);
+      else
+        CrossfadeSeam(*ch, frames, std::min(frames / 2, static_cast<std::size_t>(r.seamSeconds * kRate)));
     }
   } else if (r.length) {
     const std::size_t frames = static_cast<std::size_t>(std::llround(*r.length * kRate));
@@ -78,7 +81,8 @@ Stereo FinishMix(Stereo mix, const Recipe& r) {
   if (peak < DbToGain(-100)) throw RecipeError(r.file, 0, r.name, "the recipe renders silence");
 
   std::vector<float> interleaved(mix.Frames() * 2);
-  for (std::size_t i = 0; i < mix.Frames(); ++i) interleaved[2 * i] = mix.left[i], interleaved[2 * i + 1] = mix.right[i];
+  for (std::size_t i = 0; i < mix.Frames(); ++i)
+    interleaved[2 * i] = mix.left[i], interleaved[2 * i + 1] = mix.right[i];
   double gainDb = r.gainDb;
   if (r.loudnessDb) gainDb += *r.loudnessDb - MeasureLevels(interleaved).loudDb;
   // A small margin under the ceiling, so that rounding never lifts a peak over it.

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer.hpp"
 
 #include <SDL.h>
+#include <algorithm>
 
 #include <array>
 #include <cmath>
@@ -55,7 +56,8 @@ struct Mixer::Impl {
     const std::uint64_t index = (id.value & 0xffffffffu);
     if (index == 0 || index > kVoices) return -1;
     const Control& c = controls[index - 1];
-    if (c.state == VoiceState::Stopped || c.generation != static_cast<std::uint32_t>(id.value >> 32)) return -1;
+    if (c.state == VoiceState::Stopped || c.generation != static_cast<std::uint32_t>(id.value >> 32))
+      return -1;
     return static_cast<int>(index - 1);
   }
 
@@ -108,8 +110,10 @@ struct Mixer::Impl {
       const float* src = s.clip->Samples().data();
       const std::size_t length = s.clip->Frames();
       for (std::size_t i = 0; i < frames; ++i) {
-        if (s.gain < s.target) s.gain = std::min(s.target, s.gain + kRampStep);
-        else if (s.gain > s.target) s.gain = std::max(s.target, s.gain - kRampStep);
+        if (s.gain < s.target)
+          s.gain = std::min(s.target, s.gain + kRampStep);
+        else if (s.gain > s.target)
+          s.gain = std::max(s.target, s.gain - kRampStep);
         if (s.gain <= 0.f && (s.paused || s.stopping)) break;  // a paused voice holds its place
         out[2 * i] += src[2 * s.frame] * s.gain;
         out[2 * i + 1] += src[2 * s.frame + 1] * s.gain;
@@ -128,7 +132,8 @@ struct Mixer::Impl {
   static void Callback(void* user, Uint8* stream, int bytes) {
     auto* self = static_cast<Impl*>(user);
     std::lock_guard guard(self->lock);
-    self->Mix(reinterpret_cast<float*>(stream), static_cast<std::size_t>(bytes) / sizeof(float) / kAudioChannels);
+    self->Mix(reinterpret_cast<float*>(stream),
+              static_cast<std::size_t>(bytes) / sizeof(float) / kAudioChannels);
   }
 
   void OpenDevice() {

@@ -7,7 +7,8 @@ namespace eng {
 namespace {
 std::string Describe(const std::string& file, int line, const std::string& key, const std::string& message) {
   std::string where = line > 0 ? fmt::format("{}:{}", file, line) : file;
-  return key.empty() ? fmt::format("{}: {}", where, message) : fmt::format("{}: '{}': {}", where, key, message);
+  return key.empty() ? fmt::format("{}: {}", where, message)
+                     : fmt::format("{}: '{}': {}", where, key, message);
 }
 }  // namespace
 

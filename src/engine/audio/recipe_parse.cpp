@@ -1,6 +1,7 @@
 #include "engine/audio/recipe_parse.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <cctype>
 #include <charconv>
@@ -78,7 +79,8 @@ double Number(const TreeNode& n, const std::string& key, double lo, double hi) {
   const char* e = b + n.scalar.size();
   if (b != e && *b == '+') ++b;
   auto [ptr, ec] = std::from_chars(b, e, v);
-  if (ec != std::errc() || ptr != e || !std::isfinite(v)) Fail(n, key, fmt::format("'{}' is not a number", n.scalar));
+  if (ec != std::errc() || ptr != e || !std::isfinite(v))
+    Fail(n, key, fmt::format("'{}' is not a number", n.scalar));
   if (v < lo || v > hi) Fail(n, key, fmt::format("{} is out of range {} .. {}", n.scalar, lo, hi));
   return v;
 }
@@ -101,7 +103,8 @@ std::string Word(const TreeNode& n, const std::string& key) {
 }
 
 template <typename T>
-T Choice(const TreeNode& n, const std::string& key, std::initializer_list<std::pair<const char*, T>> options) {
+T Choice(const TreeNode& n, const std::string& key,
+         std::initializer_list<std::pair<const char*, T>> options) {
   const std::string w = Word(n, key);
   std::string names;
   for (const auto& [name, value] : options) {
@@ -126,15 +129,16 @@ double OptSeconds(Fields& f, std::string_view key, double fallback, const Ctx& c
 }
 
 // A number, or a list of [seconds, value] pairs with times that never go back.
-Curve ParseCurve(const TreeNode& n, const std::string& key, bool geometric, double lo, double hi, const Ctx& ctx,
-                 double valueScale = 1) {
+Curve ParseCurve(const TreeNode& n, const std::string& key, bool geometric, double lo, double hi,
+                 const Ctx& ctx, double valueScale = 1) {
   Curve c;
   c.geometric = geometric;
   if (n.kind == Kind::Scalar) {
     c.points.emplace_back(0.0, Number(n, key, lo, hi) * valueScale);
     return c;
   }
-  if (n.kind != Kind::List || n.items.empty()) Fail(n, key, "expected a number or a list of [seconds, value] pairs");
+  if (n.kind != Kind::List || n.items.empty())
+    Fail(n, key, "expected a number or a list of [seconds, value] pairs");
   for (const TreeNode& p : n.items) {
     if (p.kind != Kind::List || p.items.size() != 2) Fail(p, key, "each point is [seconds, value]");
     const double t = Seconds(p.items[0], key, ctx);
@@ -144,8 +148,8 @@ Curve ParseCurve(const TreeNode& n, const std::string& key, bool geometric, doub
   return c;
 }
 
-Curve OptCurve(Fields& f, std::string_view key, double fallback, bool geometric, double lo, double hi, const Ctx& ctx,
-               double valueScale = 1) {
+Curve OptCurve(Fields& f, std::string_view key, double fallback, bool geometric, double lo, double hi,
+               const Ctx& ctx, double valueScale = 1) {
   const TreeNode* n = f.Opt(key);
   if (!n) return Curve{{{0.0, fallback * valueScale}}, geometric};
   return ParseCurve(*n, std::string(key), geometric, lo, hi, ctx, valueScale);
@@ -181,11 +185,14 @@ Envelope ParseEnvelope(const TreeNode& n, const Ctx& ctx) {
 
 Effect ParseEffect(const TreeNode& item, const Ctx& ctx) {
   if (item.kind != Kind::Map || item.fields.size() != 1)
-    Fail(item, "chain", "each effect is one key: lowpass, highpass, bandpass, distort, echo, reverb or tremolo");
+    Fail(item, "chain",
+         "each effect is one key: lowpass, highpass, bandpass, distort, echo, reverb or tremolo");
   const auto& [kind, body] = item.fields.front();
   if (kind == "lowpass" || kind == "highpass" || kind == "bandpass") {
     FilterFx fx;
-    fx.kind = kind == "lowpass" ? FilterKind::Lowpass : kind == "highpass" ? FilterKind::Highpass : FilterKind::Bandpass;
+    fx.kind = kind == "lowpass"    ? FilterKind::Lowpass
+              : kind == "highpass" ? FilterKind::Highpass
+                                   : FilterKind::Bandpass;
     if (body.kind == Kind::Scalar) {
       fx.cutoff = ParseCurve(body, kind, true, 10, 22000, ctx);
       if (fx.kind == FilterKind::Bandpass) fx.q = Curve::Constant(2);
@@ -195,7 +202,8 @@ Effect ParseEffect(const TreeNode& item, const Ctx& ctx) {
     fx.cutoff = ParseCurve(f.Need("cutoff"), "cutoff", true, 10, 22000, ctx);
     fx.q = OptCurve(f, "q", fx.kind == FilterKind::Bandpass ? 2 : 0.707, false, 0.1, 40, ctx);
     fx.stages = f.Opt("poles") ? Integer(*f.Opt("poles"), "poles", 2, 8) / 2 : 1;
-    if (const TreeNode* p = f.Opt("poles"); p && Integer(*p, "poles", 2, 8) % 2) Fail(*p, "poles", "must be even");
+    if (const TreeNode* p = f.Opt("poles"); p && Integer(*p, "poles", 2, 8) % 2)
+      Fail(*p, "poles", "must be even");
     f.Done();
     return fx;
   }
@@ -264,8 +272,15 @@ Repeat ParseRepeat(const TreeNode& n, const Ctx& ctx) {
 
 Vowel ParseVowel(const TreeNode& n) {
   return Choice<Vowel>(n, "vowels",
-                       {{"a", Vowel::A}, {"e", Vowel::E}, {"i", Vowel::I}, {"o", Vowel::O}, {"u", Vowel::U},
-                        {"ae", Vowel::Ae}, {"uh", Vowel::Uh}, {"er", Vowel::Er}, {"m", Vowel::M}});
+                       {{"a", Vowel::A},
+                        {"e", Vowel::E},
+                        {"i", Vowel::I},
+                        {"o", Vowel::O},
+                        {"u", Vowel::U},
+                        {"ae", Vowel::Ae},
+                        {"uh", Vowel::Uh},
+                        {"er", Vowel::Er},
+                        {"m", Vowel::M}});
 }
 
 // Vowels are either words spread evenly over the sound, or [seconds, word] pairs.
@@ -279,12 +294,14 @@ std::vector<VowelKey> ParseVowels(const TreeNode& n, const Ctx& ctx) {
   const bool timed = n.items.front().kind == Kind::List;
   for (const TreeNode& item : n.items) {
     if (timed) {
-      if (item.kind != Kind::List || item.items.size() != 2) Fail(item, "vowels", "each timed vowel is [seconds, vowel]");
+      if (item.kind != Kind::List || item.items.size() != 2)
+        Fail(item, "vowels", "each timed vowel is [seconds, vowel]");
       const double t = Seconds(item.items[0], "vowels", ctx);
       if (!out.empty() && t < out.back().time) Fail(item, "vowels", "vowel times must not go back");
       out.push_back({t, ParseVowel(item.items[1])});
     } else {
-      if (item.kind != Kind::Scalar) Fail(item, "vowels", "mix either plain vowels or [seconds, vowel] pairs");
+      if (item.kind != Kind::Scalar)
+        Fail(item, "vowels", "mix either plain vowels or [seconds, vowel] pairs");
       out.push_back({-1, ParseVowel(item)});
     }
   }
@@ -306,8 +323,11 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
   if (kind == "osc") {
     OscSource s;
     s.wave = Choice<Wave>(head, "osc",
-                          {{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-                           {"square", Wave::Square}, {"pulse", Wave::Pulse}});
+                          {{"sine", Wave::Sine},
+                           {"triangle", Wave::Triangle},
+                           {"saw", Wave::Saw},
+                           {"square", Wave::Square},
+                           {"pulse", Wave::Pulse}});
     if (const TreeNode* n = f.Opt("freq")) s.freq = ParseCurve(*n, "freq", true, 1, 20000, ctx, ctx.pitch);
     if (const TreeNode* n = f.Opt("ratio")) {
       if (s.freq) Fail(*n, "ratio", "give either freq or ratio");
@@ -341,8 +361,10 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
   if (kind == "noise") {
     NoiseSource s;
     s.color = Choice<NoiseColor>(head, "noise",
-                                 {{"white", NoiseColor::White}, {"pink", NoiseColor::Pink},
-                                  {"brown", NoiseColor::Brown}, {"crackle", NoiseColor::Crackle}});
+                                 {{"white", NoiseColor::White},
+                                  {"pink", NoiseColor::Pink},
+                                  {"brown", NoiseColor::Brown},
+                                  {"crackle", NoiseColor::Crackle}});
     if (const TreeNode* n = f.Opt("density")) {
       if (s.color != NoiseColor::Crackle) Fail(*n, "density", "only crackle noise has a density");
       s.density = ParseCurve(*n, "density", false, 0.1, 5000, ctx);
@@ -364,7 +386,8 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
       if (!inInstrument) Fail(*n, "pitch", "only an instrument's voice can follow the note");
       s.followsNote = true;
     } else {
-      s.pitch = n ? ParseCurve(*n, "pitch", true, 20, 3000, ctx, ctx.pitch) : Curve::Constant(k.pitch * ctx.pitch);
+      s.pitch =
+          n ? ParseCurve(*n, "pitch", true, 20, 3000, ctx, ctx.pitch) : Curve::Constant(k.pitch * ctx.pitch);
       s.pitch.geometric = true;
     }
     s.vowels = f.Opt("vowels") ? ParseVowels(*f.Opt("vowels"), ctx) : std::vector<VowelKey>{{-1, Vowel::A}};
@@ -375,7 +398,8 @@ Source ParseSource(Fields& f, const TreeNode& layerNode, const Ctx& ctx, bool in
   }
   if (kind == "bubbles") {
     BubbleSource s;
-    if (head.kind != TreeNode::Kind::Map) Fail(head, "bubbles", "expected a map: rate, low, high, rise, decay");
+    if (head.kind != TreeNode::Kind::Map)
+      Fail(head, "bubbles", "expected a map: rate, low, high, rise, decay");
     Fields g(head, "bubbles", {"rate", "low", "high", "rise", "decay"});
     s.rate = ParseCurve(g.Need("rate"), "rate", false, 0, 2000, ctx, 1 / ctx.stretch);
     s.low = Number(g.Need("low"), "low", 20, 20000) * ctx.pitch;
@@ -441,12 +465,15 @@ std::vector<Layer> ParseLayers(const TreeNode& n, const Ctx& ctx, bool inInstrum
 double NoteFrequency(const TreeNode& at, const std::string& token, const std::string& note) {
   static const int kSemis[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
   std::size_t i = 0;
-  const char letter = note.empty() ? '?' : static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
+  const char letter =
+      note.empty() ? '?' : static_cast<char>(std::toupper(static_cast<unsigned char>(note[0])));
   if (letter < 'A' || letter > 'G') Fail(at, token, "not a note (like C4, F#3 or Bb2)");
   int semi = kSemis[letter - 'A'];
   ++i;
-  if (i < note.size() && note[i] == '#') semi++, i++;
-  else if (i < note.size() && note[i] == 'b') semi--, i++;
+  if (i < note.size() && note[i] == '#')
+    semi++, i++;
+  else if (i < note.size() && note[i] == 'b')
+    semi--, i++;
   int octave = 0;
   auto [p, ec] = std::from_chars(note.data() + i, note.data() + note.size(), octave);
   if (ec != std::errc() || p != note.data() + note.size() || octave < 0 || octave > 8)
@@ -497,14 +524,16 @@ bool NeedsNote(const Instrument& inst) {
   return false;
 }
 
-Track ParseTrack(const TreeNode& n, const Music& music, const std::map<std::string, const TreeNode*>& patterns) {
+Track ParseTrack(const TreeNode& n, const Music& music,
+                 const std::map<std::string, const TreeNode*>& patterns) {
   Fields f(n, "track", {"name", "instrument", "gain", "pan", "play"});
   Track t;
   t.name = Word(f.Need("name"), "name");
   const TreeNode& instNode = f.Need("instrument");
   t.instrument = Word(instNode, "instrument");
   auto inst = music.instruments.find(t.instrument);
-  if (inst == music.instruments.end()) Fail(instNode, "instrument", fmt::format("no instrument '{}'", t.instrument));
+  if (inst == music.instruments.end())
+    Fail(instNode, "instrument", fmt::format("no instrument '{}'", t.instrument));
   t.gainDb = Opt(f, "gain", 0, -60, 24);
   t.pan = Opt(f, "pan", 0, -1, 1);
   const TreeNode& play = f.Need("play");
@@ -546,10 +575,13 @@ Track ParseTrack(const TreeNode& n, const Music& music, const std::map<std::stri
     if (tok == "x" || tok == "X" || tok == "o") {
       ev.velocity = tok == "X" ? 1.0 : tok == "o" ? 0.5 : 0.8;
       if (needsNote)
-        Fail(*entry, "play", fmt::format("instrument '{}' is pitched; give notes, not '{}'", t.instrument, tok));
+        Fail(*entry, "play",
+             fmt::format("instrument '{}' is pitched; give notes, not '{}'", t.instrument, tok));
     } else {
-      if (body.back() == '!') ev.velocity = 1.0, body.pop_back();
-      else if (body.back() == '?') ev.velocity = 0.5, body.pop_back();
+      if (body.back() == '!')
+        ev.velocity = 1.0, body.pop_back();
+      else if (body.back() == '?')
+        ev.velocity = 0.5, body.pop_back();
       std::size_t start = 0;
       while (start <= body.size()) {
         const std::size_t plus = std::min(body.find('+', start), body.size());
@@ -576,8 +608,10 @@ Music ParseMusic(Fields& top, const Ctx& ctx) {
   }
   {
     const TreeNode& insts = top.Need("instruments");
-    if (insts.kind != Kind::Map || insts.fields.empty()) Fail(insts, "instruments", "expected a map of instruments");
-    for (const auto& [name, body] : insts.fields) m.instruments.emplace(name, ParseInstrument(body, name, ctx));
+    if (insts.kind != Kind::Map || insts.fields.empty())
+      Fail(insts, "instruments", "expected a map of instruments");
+    for (const auto& [name, body] : insts.fields)
+      m.instruments.emplace(name, ParseInstrument(body, name, ctx));
   }
   std::map<std::string, const TreeNode*> patterns;
   {
@@ -605,7 +639,8 @@ void FillLayerLengths(Recipe& r) {
   for (Layer& l : r.layers) {
     if (l.length || std::holds_alternative<SoundSource>(l.source)) continue;
     if (!r.length)
-      throw RecipeError(l.file, l.line, "length", "a layer needs a length (or the recipe one, or a breakpoint env)");
+      throw RecipeError(l.file, l.line, "length",
+                        "a layer needs a length (or the recipe one, or a breakpoint env)");
     const double extra = r.loop && r.seam == Seam::Crossfade ? r.seamSeconds : 0;
     l.length = std::max(0.001, *r.length + extra - l.at);
   }
@@ -627,8 +662,10 @@ Recipe ParseRecipe(const TreeNode& tree, const std::string& name) {
   if (stretch) ctx.stretch = Number(*stretch, "stretch", 0.1, 10);
 
   const bool isMusic = f.Has("music");
-  if (const TreeNode* n = f.Opt("loop")) r.loop = Boolean(*n, "loop");
-  else r.loop = isMusic;
+  if (const TreeNode* n = f.Opt("loop"))
+    r.loop = Boolean(*n, "loop");
+  else
+    r.loop = isMusic;
   if (isMusic) r.seam = Seam::Wrap;
   if (const TreeNode* n = f.Opt("seam")) {
     if (!r.loop) Fail(*n, "seam", "only a loop has a seam");
@@ -641,8 +678,10 @@ Recipe ParseRecipe(const TreeNode& tree, const std::string& name) {
   }
   if (const TreeNode* n = f.Opt("seed")) r.seed = static_cast<std::uint64_t>(Integer(*n, "seed", 0, 1 << 30));
   if (const TreeNode* n = f.Opt("loudness")) {
-    if (n->kind == Kind::Scalar && n->scalar == "keep") r.loudnessDb.reset();
-    else r.loudnessDb = Number(*n, "loudness", -60, -3);
+    if (n->kind == Kind::Scalar && n->scalar == "keep")
+      r.loudnessDb.reset();
+    else
+      r.loudnessDb = Number(*n, "loudness", -60, -3);
   }
   r.peakDb = Opt(f, "peak", -1, -60, -1);
   r.gainDb = Opt(f, "gain", 0, -60, 24);
@@ -650,8 +689,10 @@ Recipe ParseRecipe(const TreeNode& tree, const std::string& name) {
 
   if (isMusic) {
     for (const char* key : {"length", "layers"})
-      if (const TreeNode* n = f.Opt(key)) Fail(*n, key, "a music recipe takes its length and parts from its tracks");
-    if (pitch || stretch) Fail(pitch ? *pitch : *stretch, pitch ? "pitch" : "stretch", "music changes by its tempo");
+      if (const TreeNode* n = f.Opt(key))
+        Fail(*n, key, "a music recipe takes its length and parts from its tracks");
+    if (pitch || stretch)
+      Fail(pitch ? *pitch : *stretch, pitch ? "pitch" : "stretch", "music changes by its tempo");
     r.music = ParseMusic(f, ctx);
     r.length = r.music->totalSteps * r.music->StepSeconds();
   } else {

@@ -1,6 +1,7 @@
 #include "engine/audio/recipe_tree.hpp"
 
 #include <yaml-cpp/yaml.h>
+#include <algorithm>
 
 #include <fstream>
 #include <sstream>
@@ -40,7 +41,8 @@ TreeNode Convert(const YAML::Node& node, const std::string& file) {
         out.fields.emplace_back(key, Convert(kv.second, file));
         out.fieldLines.push_back(kv.first.Mark().line + 1);
         // An empty value has no mark of its own; the key's line is the useful one.
-        if (out.fields.back().second.kind == TreeNode::Kind::Null) out.fields.back().second.line = out.fieldLines.back();
+        if (out.fields.back().second.kind == TreeNode::Kind::Null)
+          out.fields.back().second.line = out.fieldLines.back();
       }
       break;
     default:
@@ -77,7 +79,8 @@ TreeNode ParseTree(std::string_view text, const std::string& file) {
     throw RecipeError(file, e.mark.line + 1, "", "not valid YAML: " + e.msg);
   }
   TreeNode tree = Convert(root, file);
-  if (tree.kind != TreeNode::Kind::Map) throw RecipeError(file, tree.line, "", "a recipe must be a map of keys");
+  if (tree.kind != TreeNode::Kind::Map)
+    throw RecipeError(file, tree.line, "", "a recipe must be a map of keys");
   return tree;
 }
 
@@ -94,7 +97,8 @@ TreeNode MergeTrees(TreeNode base, const TreeNode& over) {
   if (base.kind != TreeNode::Kind::Map || over.kind != TreeNode::Kind::Map) return over;
   for (std::size_t i = 0; i < over.fields.size(); ++i) {
     const auto& [key, value] = over.fields[i];
-    auto it = std::find_if(base.fields.begin(), base.fields.end(), [&](const auto& f) { return f.first == key; });
+    auto it =
+        std::find_if(base.fields.begin(), base.fields.end(), [&](const auto& f) { return f.first == key; });
     if (it == base.fields.end()) {
       base.fields.emplace_back(key, value);
       base.fieldLines.push_back(over.fieldLines[i]);

@@ -1,4 +1,5 @@
 // Oscillators, noise and bubbles.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/dsp.hpp"
@@ -42,10 +43,21 @@ void RenderOsc(const OscSource& s, const EventParams& p, Mono& out) {
   double phase = 0, modPhase = 0, ringPhase = 0;
   const bool fixedWidth = s.width.IsConstant();
   const double width0 = s.width.At(0);
+  // Frequency moves at a control rate, joined by straight lines: curves and vibrato need no more.
+  constexpr std::size_t kControl = 16;
+  auto freqAt = [&](double t) {
+    const double f = (s.freq ? s.freq->At(t) : p.note * s.ratio) * p.pitch * VibratoFactor(s.vibrato, t);
+    return std::min(f, kRate * 0.45);
+  };
+  double fFrom = freqAt(0), fTo = fFrom;
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
-    double f = (s.freq ? s.freq->At(t) : p.note * s.ratio) * p.pitch * VibratoFactor(s.vibrato, t);
-    f = std::min(f, kRate * 0.45);
+    if (i % kControl == 0) {
+      fFrom = fTo;
+      fTo = freqAt(t + static_cast<double>(kControl) / kRate);
+      if (i == 0) fFrom = freqAt(0);
+    }
+    const double f = fFrom + (fTo - fFrom) * static_cast<double>(i % kControl) / kControl;
     const double dt = f / kRate;
     double ph = phase;
     if (s.fm) {
@@ -104,7 +116,8 @@ void RenderBubbles(const BubbleSource& s, const EventParams& p, Mono& out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
     if (rng.Uniform() >= s.rate.At(t) / kRate) continue;
-    // One bubble: a sine whose pitch rises as it shrinks, decaying fast; small bubbles are higher and shorter.
+    // One bubble: a sine whose pitch rises as it shrinks, decaying fast; small bubbles are higher and
+    // shorter.
     const double u = rng.Uniform();
     const double f0 = std::exp(logHigh + (logLow - logHigh) * u);
     const double life = s.decay * (0.5 + u);

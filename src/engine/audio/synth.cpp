@@ -1,6 +1,7 @@
 #include "engine/audio/synth.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include <cmath>
 
@@ -13,7 +14,9 @@ namespace eng::sound {
 
 namespace {
 
-std::size_t ToFrames(double seconds) { return static_cast<std::size_t>(std::max(0.0, seconds) * kRate + 0.5); }
+std::size_t ToFrames(double seconds) {
+  return static_cast<std::size_t>(std::max(0.0, seconds) * kRate + 0.5);
+}
 
 // FNV-1a, so that seeds drawn from names are the same with every standard library.
 std::uint64_t NameHash(const std::string& s) {
@@ -106,8 +109,7 @@ const Stereo& Synthesizer::Referenced(const std::string& name, const Layer& from
   return referenced_.emplace(name, std::move(s)).first->second;
 }
 
-Mono Synthesizer::RenderEvent(const Layer& l, const EventParams& p, const Recipe& owner) {
-  (void)owner;
+Mono Synthesizer::RenderEvent(const Layer& l, const EventParams& p) {
   Mono buf;
   if (const auto* ref = std::get_if<SoundSource>(&l.source)) {
     const Stereo& src = Referenced(ref->name, l);
@@ -130,10 +132,14 @@ Mono Synthesizer::RenderEvent(const Layer& l, const EventParams& p, const Recipe
     std::visit(
         [&](const auto& s) {
           using T = std::decay_t<decltype(s)>;
-          if constexpr (std::is_same_v<T, OscSource>) RenderOsc(s, p, buf);
-          else if constexpr (std::is_same_v<T, NoiseSource>) RenderNoise(s, p, buf);
-          else if constexpr (std::is_same_v<T, BubbleSource>) RenderBubbles(s, p, buf);
-          else if constexpr (std::is_same_v<T, VoiceSource>) RenderVoice(s, p, buf);
+          if constexpr (std::is_same_v<T, OscSource>)
+            RenderOsc(s, p, buf);
+          else if constexpr (std::is_same_v<T, NoiseSource>)
+            RenderNoise(s, p, buf);
+          else if constexpr (std::is_same_v<T, BubbleSource>)
+            RenderBubbles(s, p, buf);
+          else if constexpr (std::is_same_v<T, VoiceSource>)
+            RenderVoice(s, p, buf);
         },
         l.source);
   }
@@ -145,28 +151,27 @@ Mono Synthesizer::RenderEvent(const Layer& l, const EventParams& p, const Recipe
   return buf;
 }
 
-void Synthesizer::AddLayer(const Layer& l, const Recipe& owner, double note, double gate, double gain, double pan,
-                           double startAt, std::uint64_t seed, Stereo& into) {
+void Synthesizer::AddLayer(const Layer& l, double note, double gate, double gain, std::uint64_t seed,
+                           Stereo& into) {
   Rng rng(MixSeed(seed, 0xA11));
   const Repeat& rep = l.repeat;
   for (int k = 0; k < rep.count; ++k) {
-    const double start = std::max(0.0, startAt + l.at + k * rep.every + rep.jitter * rng.Signed());
+    const double start = std::max(0.0, l.at + k * rep.every + rep.jitter * rng.Signed());
     EventParams p;
     p.pitch = Semitones(k * rep.pitchStep + rep.pitchJitter * rng.Signed());
     p.note = note;
     p.gate = l.length ? *l.length : gate;
     p.seed = MixSeed(seed, static_cast<std::uint64_t>(k) + 1);
     const double g = gain * DbToGain(l.gainDb + k * rep.gainStep + rep.gainJitter * rng.Signed());
-    const double side = pan + l.pan + rep.panJitter * rng.Signed();
-    PanInto(RenderEvent(l, p, owner), g, side, ToFrames(start), into);
+    const double side = l.pan + rep.panJitter * rng.Signed();
+    PanInto(RenderEvent(l, p), g, side, ToFrames(start), into);
   }
 }
 
 Stereo Synthesizer::Mix(const Recipe& r) {
   if (r.music) return MixMusic(r);
   Stereo mix;
-  for (std::size_t i = 0; i < r.layers.size(); ++i)
-    AddLayer(r.layers[i], r, 0, 0, 1, 0, 0, MixSeed(r.seed, i), mix);
+  for (std::size_t i = 0; i < r.layers.size(); ++i) AddLayer(r.layers[i], 0, 0, 1, MixSeed(r.seed, i), mix);
   ApplyStereoChain(r.chain, mix);
   return mix;
 }
@@ -189,9 +194,10 @@ Stereo Synthesizer::MixMusic(const Recipe& r) {
         if (it == rendered.end()) {
           Stereo note;
           const double gate = ev.gateSteps * step * 0.92;
-          const std::uint64_t seed = MixSeed(MixSeed(r.seed, NameHash(track.instrument)), static_cast<std::uint64_t>(ev.gateSteps));
+          const std::uint64_t seed =
+              MixSeed(MixSeed(r.seed, NameHash(track.instrument)), static_cast<std::uint64_t>(ev.gateSteps));
           for (std::size_t li = 0; li < inst.layers.size(); ++li)
-            AddLayer(inst.layers[li], r, f, gate, DbToGain(inst.gainDb), 0, 0, MixSeed(seed, li), note);
+            AddLayer(inst.layers[li], f, gate, DbToGain(inst.gainDb), MixSeed(seed, li), note);
           it = rendered.emplace(key, std::move(note)).first;
         }
         const Stereo& note = it->second;
@@ -218,7 +224,8 @@ AudioClip Synthesizer::Render(const Recipe& r) {
   Stereo done = FinishMix(Mix(r), r);
   stack_.pop_back();
   std::vector<float> samples(done.Frames() * 2);
-  for (std::size_t i = 0; i < done.Frames(); ++i) samples[2 * i] = done.left[i], samples[2 * i + 1] = done.right[i];
+  for (std::size_t i = 0; i < done.Frames(); ++i)
+    samples[2 * i] = done.left[i], samples[2 * i + 1] = done.right[i];
   return AudioClip(r.name, std::move(samples), r.loop ? Looping::Yes : Looping::No);
 }
 
@@ -230,7 +237,8 @@ AudioClip SynthesizeSound(const std::filesystem::path& dir, std::string_view nam
   return sound::Synthesizer(dir).Render(sound::LoadRecipe(dir, name));
 }
 
-AudioClip SynthesizeSoundText(std::string_view yaml, const std::string& file, const std::filesystem::path& dir) {
+AudioClip SynthesizeSoundText(std::string_view yaml, const std::string& file,
+                              const std::filesystem::path& dir) {
   return sound::Synthesizer(dir).Render(sound::ParseRecipeText(yaml, file, dir));
 }
 

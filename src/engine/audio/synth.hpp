@@ -21,10 +21,10 @@ class Synthesizer {
  private:
   Stereo Mix(const Recipe& r);
   Stereo MixMusic(const Recipe& r);
-  // One rendering of a layer, with its envelope and chain; `held` is the gate in seconds.
-  Mono RenderEvent(const Layer& l, const EventParams& p, const Recipe& owner);
-  void AddLayer(const Layer& l, const Recipe& owner, double note, double gate, double gain, double pan,
-                double startAt, std::uint64_t seed, Stereo& into);
+  // One rendering of a layer, with its envelope and chain.
+  Mono RenderEvent(const Layer& l, const EventParams& p);
+  // Every repetition of a layer, panned into the mix; `gate` holds a layer that has no length of its own.
+  void AddLayer(const Layer& l, double note, double gate, double gain, std::uint64_t seed, Stereo& into);
   const Stereo& Referenced(const std::string& name, const Layer& from);
 
   std::filesystem::path dir_;

@@ -1,5 +1,6 @@
 // A formant voice: a buzzing glottal source, breath noise, and a bank of resonances that shape vowels.
 // Pitch contour, vowel sequence, breath and rasp together make screams, laughs, cries and grunts.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -59,7 +60,8 @@ void RenderVoice(const VoiceSource& s, const EventParams& p, Mono& out) {
   // Plain vowels are spread evenly over the held part of the sound.
   const double held = p.gate > 0 ? p.gate : static_cast<double>(out.size()) / kRate;
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i].time < 0) keys[i].time = keys.size() == 1 ? 0 : held * static_cast<double>(i) / (keys.size() - 1);
+    if (keys[i].time < 0)
+      keys[i].time = keys.size() == 1 ? 0 : held * static_cast<double>(i) / (keys.size() - 1);
 
   Rng rng(p.seed);
   std::array<Biquad, kFormants> bank;
@@ -67,32 +69,44 @@ void RenderVoice(const VoiceSource& s, const EventParams& p, Mono& out) {
   OnePole tilt;
   tilt.SetCutoff(1400 + 3200 * s.rasp);
   OnePole wander;  // slow random drift of pitch: no real voice holds a note dead still
-  wander.SetCutoff(6);
 
   double phase = 0, periodGain = 1;
   bool oddPeriod = false;
+  // Pitch, breath and resonances move at a control rate; pitch and breath are joined by straight lines
+  // between control points, which no ear can tell from computing them every sample.
   constexpr std::size_t kControl = 32;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double drift = wander.Process(rng.Signed()) * (0.08 + 0.5 * s.rasp);
-    double f0 = (s.followsNote ? p.note : s.pitch.At(t)) * p.pitch;
+  wander.SetCutoff(6.0 * kControl);  // it runs once a block: about 6 Hz
+  auto pitchAt = [&](double t, double drift) {
+    double f = (s.followsNote ? p.note : s.pitch.At(t)) * p.pitch;
     if (s.vibrato.rate > 0) {
       const double fade = s.vibrato.delay > 0 ? std::clamp((t - s.vibrato.delay) / 0.15, 0.0, 1.0) : 1.0;
-      f0 *= Semitones(s.vibrato.depth * fade * std::sin(kTwoPi * s.vibrato.rate * t));
+      f *= Semitones(s.vibrato.depth * fade * std::sin(kTwoPi * s.vibrato.rate * t));
     }
-    f0 *= 1.0 + drift;
-
-    if (i % kControl == 0) {
+    return f * (1.0 + drift);
+  };
+  double f0From = 0, f0To = 0, breathFrom = 0, breathTo = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const std::size_t inBlock = i % kControl;
+    if (inBlock == 0) {
+      const double tEnd = t + static_cast<double>(kControl) / kRate;
+      const double drift = wander.Process(rng.Signed()) * (0.03 + 0.25 * s.rasp);
+      f0From = i == 0 ? pitchAt(t, drift) : f0To;
+      f0To = pitchAt(tEnd, drift);
+      breathFrom = s.breath.At(t);
+      breathTo = s.breath.At(tEnd);
       const VowelShape shape = ShapeAt(keys, t);
       for (int k = 0; k < kFormants; ++k) {
         double fk = shape.freq[k] * s.formantScale;
         // A strained, high voice opens the jaw so that the first resonance stays above the pitch.
-        if (k == 0) fk = std::max(fk, f0 * 1.15);
+        if (k == 0) fk = std::max(fk, f0From * 1.15);
         const double bw = kBandwidth[k] * (0.6 + 0.4 * s.formantScale) * (1.0 + 0.5 * s.rasp);
         bank[k].Set(Biquad::Type::Bandpass, fk, fk / bw);
         gains[k] = DbToGain(shape.gainDb[k]);
       }
     }
+    const double u = static_cast<double>(inBlock) / kControl;
+    const double f0 = f0From + (f0To - f0From) * u;
 
     const double dt = f0 / kRate;
     phase += dt;
@@ -103,7 +117,7 @@ void RenderVoice(const VoiceSource& s, const EventParams& p, Mono& out) {
       periodGain = (oddPeriod ? 1.0 - 0.55 * s.rasp : 1.0) * (1.0 + 0.25 * s.rasp * rng.Signed());
     }
     const double buzz = tilt.Process((2.0 * phase - 1.0 - PolyBlep(phase, dt)) * periodGain);
-    const double breath = s.breath.At(t);
+    const double breath = breathFrom + (breathTo - breathFrom) * u;
     const double noise = rng.Signed() * breath * (phase < 0.5 ? 1.0 : 0.6);
     const double excitation = buzz * (1.0 - 0.7 * breath) + noise * 1.5;
     double v = 0;

@@ -1,5 +1,6 @@
 #include "engine/audio/wav_file.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <fstream>

@@ -1,10 +1,10 @@
 // A throw-away folder of recipe files for one test, removed again when the test ends.
 #pragma once
+#include <unistd.h>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace eng::testing {
 

@@ -42,15 +42,19 @@ instruments:
 )";
 
 std::string Music(const char* rest) { return std::string(kMusicHead) + rest; }
-const std::string kShortBar = Music("patterns:\n  a: \"C4 . . . . . . . | C4 . .\"\ntracks:\n"
-                                    "  - {name: lead, instrument: beep, play: [a]}\n");
-const std::string kNoPattern = Music("patterns:\n  a: \"C4 . . . . . . .\"\ntracks:\n"
-                                     "  - name: lead\n    instrument: beep\n    play: [a, b]\n");
-const std::string kBadNote = Music("patterns:\n  a: \"C4 . H4 . . . . .\"\ntracks:\n"
-                                   "  - name: lead\n    instrument: beep\n    play:\n      - a\n");
-const std::string kUneven = Music("patterns:\n  a: \"C4 . . . . . . .\"\ntracks:\n"
-                                  "  - {name: one, instrument: beep, play: [a]}\n"
-                                  "  - {name: two, instrument: beep, play: [a*2]}\n");
+const std::string kShortBar = Music(
+    "patterns:\n  a: \"C4 . . . . . . . | C4 . .\"\ntracks:\n"
+    "  - {name: lead, instrument: beep, play: [a]}\n");
+const std::string kNoPattern = Music(
+    "patterns:\n  a: \"C4 . . . . . . .\"\ntracks:\n"
+    "  - name: lead\n    instrument: beep\n    play: [a, b]\n");
+const std::string kBadNote = Music(
+    "patterns:\n  a: \"C4 . H4 . . . . .\"\ntracks:\n"
+    "  - name: lead\n    instrument: beep\n    play:\n      - a\n");
+const std::string kUneven = Music(
+    "patterns:\n  a: \"C4 . . . . . . .\"\ntracks:\n"
+    "  - {name: one, instrument: beep, play: [a]}\n"
+    "  - {name: two, instrument: beep, play: [a*2]}\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Recipe, RecipeErrors,
@@ -58,22 +62,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecipe{"unknown top-level key", "layers:\n  - {osc: sine, freq: 440, length: 0.1}\nvolume: 3\n", 3,
                   "volume"},
         BadRecipe{"unknown layer key", "layers:\n  - osc: sine\n    frq: 440\n    length: 0.1\n", 3, "frq"},
-        BadRecipe{"a word for a number", "layers:\n  - osc: sine\n    freq: loud\n    length: 0.1\n", 3, "freq"},
-        BadRecipe{"out of range", "layers:\n  - osc: sine\n    freq: 440\n    length: 0.1\n    pan: 2\n", 5, "pan"},
+        BadRecipe{"a word for a number", "layers:\n  - osc: sine\n    freq: loud\n    length: 0.1\n", 3,
+                  "freq"},
+        BadRecipe{"out of range", "layers:\n  - osc: sine\n    freq: 440\n    length: 0.1\n    pan: 2\n", 5,
+                  "pan"},
         BadRecipe{"unknown wave", "layers:\n  - osc: sinus\n    freq: 440\n    length: 0.1\n", 2, "osc"},
-        BadRecipe{"unknown effect",
-                  "layers:\n  - osc: sine\n    freq: 440\n    length: 0.1\n    chain:\n      - flanger: {mix: 1}\n", 6,
-                  "flanger"},
+        BadRecipe{
+            "unknown effect",
+            "layers:\n  - osc: sine\n    freq: 440\n    length: 0.1\n    chain:\n      - flanger: {mix: 1}\n",
+            6, "flanger"},
         BadRecipe{"unknown key in an effect",
-                  "layers:\n  - osc: sine\n    freq: 440\n    length: 0.1\n    chain:\n      - lowpass: {cutof: 100}\n",
+                  "layers:\n  - osc: sine\n    freq: 440\n    length: 0.1\n    chain:\n      - lowpass: "
+                  "{cutof: 100}\n",
                   6, "cutof"},
         BadRecipe{"layer with no length", "layers:\n  - osc: sine\n    freq: 440\n", 2, "length"},
         BadRecipe{"two sources", "layers:\n  - osc: sine\n    noise: white\n    length: 0.1\n", 2, "layer"},
         BadRecipe{"bad vowel", "layers:\n  - voice: man\n    length: 0.5\n    vowels: [a, y]\n", 4, "vowels"},
-        BadRecipe{"curve going back", "layers:\n  - osc: sine\n    length: 1\n    freq: [[0, 100], [0.5, 200], [0.2, 300]]\n",
-                  4, "freq"},
-        BadRecipe{"key given twice", "layers:\n  - osc: sine\n    freq: 440\n    freq: 220\n    length: 0.1\n", 4, "freq"},
-        BadRecipe{"loop without length", "loop: true\nlayers:\n  - {osc: sine, freq: 440, length: 1}\n", 1, "length"},
+        BadRecipe{"curve going back",
+                  "layers:\n  - osc: sine\n    length: 1\n    freq: [[0, 100], [0.5, 200], [0.2, 300]]\n", 4,
+                  "freq"},
+        BadRecipe{"key given twice",
+                  "layers:\n  - osc: sine\n    freq: 440\n    freq: 220\n    length: 0.1\n", 4, "freq"},
+        BadRecipe{"loop without length", "loop: true\nlayers:\n  - {osc: sine, freq: 440, length: 1}\n", 1,
+                  "length"},
         BadRecipe{"not YAML", "layers:\n  - osc: sine\n    freq: [440\n", 4, ""},
         BadRecipe{"incomplete bar", kShortBar.c_str(), 5, "a"},
         BadRecipe{"unknown pattern", kNoPattern.c_str(), 9, "play"},
@@ -134,7 +145,8 @@ TEST(Recipe, VariantInheritsBaseAndOverridesByLayerName) {
   EXPECT_NEAR(Frequency(low), 100, 2);
   EXPECT_NEAR(low.Seconds(), base.Seconds(), 0.01);  // length and pan come from the base
   double left = 0, right = 0;
-  for (std::size_t i = 0; i < low.Frames(); ++i) left += std::fabs(low.Samples()[2 * i]), right += std::fabs(low.Samples()[2 * i + 1]);
+  for (std::size_t i = 0; i < low.Frames(); ++i)
+    left += std::fabs(low.Samples()[2 * i]), right += std::fabs(low.Samples()[2 * i + 1]);
   EXPECT_GT(left, 2 * right);
   EXPECT_NEAR(SynthesizeSound(dir.Path(), "tone_long").Seconds(), 2 * base.Seconds(), 0.02);
   try {

@@ -57,8 +57,10 @@ TEST_P(Levels, PeakStaysUnderTheCeilingAndLoudnessIsEven) {
   const ClipLevels lv = MeasureLevels(clip.Samples());
   EXPECT_LE(lv.peakDb, -1.0);
   // A sound with a steady body reaches its loudness; a spiky one is held back by the ceiling instead.
-  if (lv.peakDb < -1.2) EXPECT_NEAR(lv.loudDb, GetParam().loudness, 0.5);
-  else EXPECT_LE(lv.loudDb, GetParam().loudness + 0.5);
+  if (lv.peakDb < -1.2)
+    EXPECT_NEAR(lv.loudDb, GetParam().loudness, 0.5);
+  else
+    EXPECT_LE(lv.loudDb, GetParam().loudness + 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -66,19 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LevelCase{"quiet_tone", "layers: [{osc: sine, freq: 300, length: 1, gain: -50}]", -16},
         LevelCase{"loud_distorted_saw",
-                  "layers: [{osc: saw, freq: 110, length: 1, gain: 20, chain: [{distort: {drive: 8}}]}]", -16},
-        LevelCase{"spiky_click", "layers: [{noise: white, length: 0.003, gain: 30}, {osc: sine, freq: 50, length: 1, "
-                                 "gain: -40}]",
+                  "layers: [{osc: saw, freq: 110, length: 1, gain: 20, chain: [{distort: {drive: 8}}]}]",
+                  -16},
+        LevelCase{"spiky_click",
+                  "layers: [{noise: white, length: 0.003, gain: 30}, {osc: sine, freq: 50, length: 1, "
+                  "gain: -40}]",
                   -16},
         LevelCase{"asked_quieter", "loudness: -30\nlayers: [{osc: triangle, freq: 200, length: 0.5}]", -30},
-        LevelCase{"resonant_sweep",
-                  "layers: [{noise: white, length: 1, chain: [{lowpass: {cutoff: [[0, 200], [1, 8000]], q: 20}}]}]",
-                  -16}),
+        LevelCase{
+            "resonant_sweep",
+            "layers: [{noise: white, length: 1, chain: [{lowpass: {cutoff: [[0, 200], [1, 8000]], q: 20}}]}]",
+            -16}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(Synth, KeptLevelIsLeftAlone) {
-  const ClipLevels lv = MeasureLevels(Render("loudness: keep\nlayers: [{osc: sine, freq: 250, length: 0.5, gain: -20}]")
-                                          .Samples());
+  const ClipLevels lv = MeasureLevels(
+      Render("loudness: keep\nlayers: [{osc: sine, freq: 250, length: 0.5, gain: -20}]").Samples());
   EXPECT_NEAR(lv.peakDb, -20, 0.2);
 }
 

@@ -106,19 +106,20 @@ instruments:
   tick: {noise: white, length: 0.03, chain: [{highpass: 5000}]}
 patterns:
   chords: "C4+E4+G4 - - - . . . . | . . . . . . A3+C4+E4 -"
-  hats: "x o x o X o x o | x o x o X o x o"
+  rest: ". . . . . . . . | . . . . . . . ."
+  hats: ". o x o X o x o | x o x o X o x o"
 tracks:
-  - {name: keys, instrument: pad, play: [chords]}
-  - {name: hats, instrument: tick, play: [hats], gain: -6}
+  - {name: keys, instrument: pad, play: [rest, chords]}
+  - {name: hats, instrument: tick, play: [hats*2], gain: -6}
 )";
 
 TEST(Synth, MusicLastsItsBarsAndWrapsItsTailOntoTheStart) {
   const AudioClip song = Render(kSong);
   EXPECT_TRUE(song.Loops());
-  EXPECT_EQ(song.Frames(), static_cast<std::size_t>(4 * kAudioRate));  // two bars of 4/4 at 120
+  EXPECT_EQ(song.Frames(), static_cast<std::size_t>(8 * kAudioRate));  // four bars of 4/4 at 120
   const auto steps = MeasureSeam(song);
   EXPECT_LE(steps.seam, steps.inside);
-  // The last chord rings on past the end; its release is heard over the first beat.
+  // Nothing is played on the first step, but the last chord rings on past the end and is heard there.
   const auto s = song.Samples();
   double head = 0;
   for (std::size_t i = 0; i < 2400; ++i) head = std::max(head, static_cast<double>(std::fabs(s[2 * i])));

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/audio/recipe_error.hpp"
+#include "engine/audio/recipe_fault.hpp"
 #include "engine/audio/sound_recipes.hpp"
 
 namespace eng {
@@ -68,7 +68,7 @@ void AudioLibrary::Request(std::string_view name) {
   if (Find(name)) return;
   const std::filesystem::path file = dir_ / (std::string(name) + ".yaml");
   if (!std::filesystem::exists(file))
-    throw RecipeError(file.string(), 0, std::string(name), "no such sound recipe");
+    throw sound::RecipeFault(file.string(), 0, std::string(name), "no such sound recipe");
   {
     std::lock_guard guard(shared_->lock);
     const bool queued =

@@ -20,11 +20,11 @@ class AudioLibrary {
   AudioLibrary(const AudioLibrary&) = delete;
   AudioLibrary& operator=(const AudioLibrary&) = delete;
 
-  // Queues synthesis. A name with no recipe file is a RecipeError at once; a broken recipe surfaces in Poll.
+  // Queues synthesis. A name with no recipe file is a ContentError at once; a broken recipe surfaces in Poll.
   void Request(std::string_view name);
 
   // Main thread: takes in what the worker finished and returns the names that became ready. Rethrows a
-  // failed synthesis (RecipeError naming file, line and key).
+  // failed synthesis (ContentError naming file, line and key).
   std::vector<std::string> Poll();
 
   // The clip if it is ready, else null.

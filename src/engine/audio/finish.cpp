@@ -4,7 +4,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/dsp.hpp"
-#include "engine/audio/recipe_error.hpp"
+#include "engine/audio/recipe_fault.hpp"
 #include "engine/audio/synth_parts.hpp"
 
 namespace eng::sound {
@@ -78,7 +78,7 @@ Stereo FinishMix(Stereo mix, const Recipe& r) {
   }
 
   const double peak = Peak(mix);
-  if (peak < DbToGain(-100)) throw RecipeError(r.file, 0, r.name, "the recipe renders silence");
+  if (peak < DbToGain(-100)) throw RecipeFault(r.file, 0, r.name, "the recipe renders silence");
 
   std::vector<float> interleaved(mix.Frames() * 2);
   for (std::size_t i = 0; i < mix.Frames(); ++i)

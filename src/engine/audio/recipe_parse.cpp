@@ -9,7 +9,7 @@
 #include <set>
 #include <sstream>
 
-#include "engine/audio/recipe_error.hpp"
+#include "engine/audio/recipe_fault.hpp"
 
 namespace eng::sound {
 
@@ -18,7 +18,7 @@ namespace {
 using Kind = TreeNode::Kind;
 
 [[noreturn]] void Fail(const TreeNode& at, const std::string& key, const std::string& message) {
-  throw RecipeError(at.file, at.line, key, message);
+  throw RecipeFault(at.file, at.line, key, message);
 }
 
 // Hands out the fields of one map and, at the end, rejects any field nobody asked for.
@@ -32,7 +32,7 @@ class Fields {
     if (allowed.empty()) return;
     for (std::size_t i = 0; i < node.fields.size(); ++i)
       if (std::find(allowed.begin(), allowed.end(), node.fields[i].first) == allowed.end())
-        throw RecipeError(node.fields[i].second.file, node.fieldLines[i], node.fields[i].first,
+        throw RecipeFault(node.fields[i].second.file, node.fieldLines[i], node.fields[i].first,
                           fmt::format("unknown key in '{}'", key_));
   }
 
@@ -55,7 +55,7 @@ class Fields {
   void Done() const {
     for (std::size_t i = 0; i < used_.size(); ++i)
       if (!used_[i])
-        throw RecipeError(node_.fields[i].second.file, node_.fieldLines[i], node_.fields[i].first,
+        throw RecipeFault(node_.fields[i].second.file, node_.fieldLines[i], node_.fields[i].first,
                           fmt::format("unknown key in '{}'", key_));
   }
 
@@ -639,7 +639,7 @@ void FillLayerLengths(Recipe& r) {
   for (Layer& l : r.layers) {
     if (l.length || std::holds_alternative<SoundSource>(l.source)) continue;
     if (!r.length)
-      throw RecipeError(l.file, l.line, "length",
+      throw RecipeFault(l.file, l.line, "length",
                         "a layer needs a length (or the recipe one, or a breakpoint env)");
     const double extra = r.loop && r.seam == Seam::Crossfade ? r.seamSeconds : 0;
     l.length = std::max(0.001, *r.length + extra - l.at);
@@ -722,7 +722,7 @@ TreeNode ResolveBases(TreeNode tree, const std::filesystem::path& dir, std::vect
   TreeNode parent;
   try {
     parent = LoadTree(dir, baseName);
-  } catch (const RecipeError& e) {
+  } catch (const ContentError& e) {
     if (e.Line() == 0) Fail(*base, "base", fmt::format("no such sound recipe '{}'", baseName));
     throw;
   }

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/recipe_error.hpp"
+#include "engine/audio/recipe_fault.hpp"
 
 namespace eng::sound {
 
@@ -35,9 +35,9 @@ TreeNode Convert(const YAML::Node& node, const std::string& file) {
       out.kind = TreeNode::Kind::Map;
       for (const auto& kv : node) {
         if (!kv.first.IsScalar())
-          throw RecipeError(file, kv.first.Mark().line + 1, "", "a key must be a plain word");
+          throw RecipeFault(file, kv.first.Mark().line + 1, "", "a key must be a plain word");
         const std::string key = kv.first.Scalar();
-        if (out.Find(key)) throw RecipeError(file, kv.first.Mark().line + 1, key, "key given twice");
+        if (out.Find(key)) throw RecipeFault(file, kv.first.Mark().line + 1, key, "key given twice");
         out.fields.emplace_back(key, Convert(kv.second, file));
         out.fieldLines.push_back(kv.first.Mark().line + 1);
         // An empty value has no mark of its own; the key's line is the useful one.
@@ -76,18 +76,18 @@ TreeNode ParseTree(std::string_view text, const std::string& file) {
   try {
     root = YAML::Load(std::string(text));
   } catch (const YAML::Exception& e) {
-    throw RecipeError(file, e.mark.line + 1, "", "not valid YAML: " + e.msg);
+    throw RecipeFault(file, e.mark.line + 1, "", "not valid YAML: " + e.msg);
   }
   TreeNode tree = Convert(root, file);
   if (tree.kind != TreeNode::Kind::Map)
-    throw RecipeError(file, tree.line, "", "a recipe must be a map of keys");
+    throw RecipeFault(file, tree.line, "", "a recipe must be a map of keys");
   return tree;
 }
 
 TreeNode LoadTree(const std::filesystem::path& dir, std::string_view name) {
   const std::filesystem::path path = dir / (std::string(name) + ".yaml");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw RecipeError(path.string(), 0, std::string(name), "no such sound recipe");
+  if (!in) throw RecipeFault(path.string(), 0, std::string(name), "no such sound recipe");
   std::stringstream text;
   text << in.rdbuf();
   return ParseTree(text.str(), path.filename().string());

@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/content_error.hpp"
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/recipe_error.hpp"
 
 namespace eng {
 
-// Reads `<dir>/<name>.yaml` (and any recipe it builds on) and renders it. Throws RecipeError.
+// Reads `<dir>/<name>.yaml` (and any recipe it builds on) and renders it. Throws ContentError.
 AudioClip SynthesizeSound(const std::filesystem::path& dir, std::string_view name);
 
 // Renders recipe text; `file` names it in errors, and any `base:` or `sound:` it names is read from dir.

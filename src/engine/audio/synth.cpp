@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/dsp.hpp"
-#include "engine/audio/recipe_error.hpp"
+#include "engine/audio/recipe_fault.hpp"
 #include "engine/audio/recipe_parse.hpp"
 #include "engine/audio/sound_recipes.hpp"
 
@@ -92,13 +92,13 @@ void ApplyStereoChain(const std::vector<Effect>& chain, Stereo& s) {
 const Stereo& Synthesizer::Referenced(const std::string& name, const Layer& from) {
   if (auto it = referenced_.find(name); it != referenced_.end()) return it->second;
   if (std::find(stack_.begin(), stack_.end(), name) != stack_.end())
-    throw RecipeError(from.file, from.line, "sound", fmt::format("'{}' plays itself", name));
+    throw RecipeFault(from.file, from.line, "sound", fmt::format("'{}' plays itself", name));
   Recipe r;
   try {
     r = LoadRecipe(dir_, name);
-  } catch (const RecipeError& e) {
-    if (e.Line() == 0 && e.Key() == name)
-      throw RecipeError(from.file, from.line, "sound", fmt::format("no such sound recipe '{}'", name));
+  } catch (const ContentError& e) {
+    if (e.Line() == 0 && e.Name() == name)
+      throw RecipeFault(from.file, from.line, "sound", fmt::format("no such sound recipe '{}'", name));
     throw;
   }
   const AudioClip clip = Render(r);

@@ -2,8 +2,8 @@
 
 #include <thread>
 
+#include "engine/assets/content_error.hpp"
 #include "engine/audio/audio_library.hpp"
-#include "engine/audio/recipe_error.hpp"
 #include "engine/audio/sound_recipes.hpp"
 #include "recipe_dir.hpp"
 
@@ -61,18 +61,18 @@ TEST(AudioLibrary, MissingAndBrokenRecipesAreLoud) {
   try {
     lib.Request("absent_sound");
     FAIL();
-  } catch (const RecipeError& e) {
+  } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("absent_sound"), std::string::npos);
   }
-  EXPECT_THROW(lib.GetOrLoadNow("absent_sound"), RecipeError);
+  EXPECT_THROW(lib.GetOrLoadNow("absent_sound"), ContentError);
   lib.Request("broken");
   bool thrown = false;
   while (!thrown && lib.Pending() > 0) {
     try {
       lib.Poll();
-    } catch (const RecipeError& e) {
+    } catch (const ContentError& e) {
       thrown = true;
-      EXPECT_EQ(e.Key(), "wobble");
+      EXPECT_EQ(e.Name(), "wobble");
       EXPECT_EQ(e.File(), "broken.yaml");
     }
     std::this_thread::yield();

@@ -29,6 +29,8 @@ class RecipeDir {
   std::filesystem::path path_;
 };
 
-inline std::filesystem::path ShippedSounds() { return std::filesystem::path(GT_SOURCE_DIR) / "assets" / "sounds"; }
+inline std::filesystem::path ShippedSounds() {
+  return std::filesystem::path(GT_SOURCE_DIR) / "assets" / "sounds";
+}
 
 }  // namespace eng::testing

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/audio/recipe_error.hpp"
+#include "engine/assets/content_error.hpp"
 #include "engine/audio/sound_recipes.hpp"
 #include "recipe_dir.hpp"
 
@@ -18,18 +18,18 @@ struct BadRecipe {
   const char* key;
 };
 
-class RecipeErrors : public ::testing::TestWithParam<BadRecipe> {};
+class ContentErrors : public ::testing::TestWithParam<BadRecipe> {};
 
-TEST_P(RecipeErrors, NameFileLineAndKey) {
+TEST_P(ContentErrors, NameFileLineAndKey) {
   const BadRecipe& c = GetParam();
   RecipeDir dir;
   try {
     SynthesizeSoundText(c.yaml, "broken.yaml", dir.Path());
     FAIL() << "accepted: " << c.what;
-  } catch (const RecipeError& e) {
+  } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), "broken.yaml") << e.what();
     EXPECT_EQ(e.Line(), c.line) << e.what();
-    EXPECT_EQ(e.Key(), c.key) << e.what();
+    EXPECT_EQ(e.Name(), c.key) << e.what();
     const std::string text = e.what();
     EXPECT_NE(text.find("broken.yaml:" + std::to_string(c.line)), std::string::npos) << text;
     EXPECT_NE(text.find(c.key), std::string::npos) << text;
@@ -57,7 +57,7 @@ const std::string kUneven = Music(
     "  - {name: two, instrument: beep, play: [a*2]}\n");
 
 INSTANTIATE_TEST_SUITE_P(
-    Recipe, RecipeErrors,
+    Recipe, ContentErrors,
     ::testing::Values(
         BadRecipe{"unknown top-level key", "layers:\n  - {osc: sine, freq: 440, length: 0.1}\nvolume: 3\n", 3,
                   "volume"},
@@ -102,23 +102,23 @@ TEST(Recipe, MissingRecipeAndMissingBaseAreNamed) {
   try {
     SynthesizeSound(dir.Path(), "no_such_sound");
     FAIL();
-  } catch (const RecipeError& e) {
+  } catch (const ContentError& e) {
     EXPECT_NE(std::string(e.what()).find("no_such_sound"), std::string::npos) << e.what();
   }
   dir.Write("child", "about: a variant\nbase: lost_parent\npitch: 2\n");
   try {
     SynthesizeSound(dir.Path(), "child");
     FAIL();
-  } catch (const RecipeError& e) {
+  } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), "child.yaml");
     EXPECT_EQ(e.Line(), 2);
     EXPECT_NE(std::string(e.what()).find("lost_parent"), std::string::npos) << e.what();
   }
   dir.Write("ping", "base: pong\n");
   dir.Write("pong", "base: ping\n");
-  EXPECT_THROW(SynthesizeSound(dir.Path(), "ping"), RecipeError);
+  EXPECT_THROW(SynthesizeSound(dir.Path(), "ping"), ContentError);
   dir.Write("echoes", "layers:\n  - sound: echoes\n");
-  EXPECT_THROW(SynthesizeSound(dir.Path(), "echoes"), RecipeError);
+  EXPECT_THROW(SynthesizeSound(dir.Path(), "echoes"), ContentError);
 }
 
 // Counts upward zero crossings of the left channel: a frequency meter for plain tones.
@@ -152,10 +152,10 @@ TEST(Recipe, VariantInheritsBaseAndOverridesByLayerName) {
   try {
     SynthesizeSound(dir.Path(), "tone_bad");
     FAIL();
-  } catch (const RecipeError& e) {
+  } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), "tone_bad.yaml");  // the file that made the mistake, not the base
     EXPECT_EQ(e.Line(), 4);
-    EXPECT_EQ(e.Key(), "frequency");
+    EXPECT_EQ(e.Name(), "frequency");
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "clip_checks.hpp"
-#include "engine/audio/recipe_error.hpp"
+#include "engine/assets/content_error.hpp"
 #include "engine/audio/sound_recipes.hpp"
 #include "recipe_dir.hpp"
 

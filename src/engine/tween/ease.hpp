@@ -5,39 +5,21 @@
 
 namespace eng {
 
+// clang-format off
 enum class Ease {
   Linear,
-  InSine,
-  OutSine,
-  InOutSine,
-  InQuad,
-  OutQuad,
-  InOutQuad,
-  InCubic,
-  OutCubic,
-  InOutCubic,
-  InQuart,
-  OutQuart,
-  InOutQuart,
-  InQuint,
-  OutQuint,
-  InOutQuint,
-  InExpo,
-  OutExpo,
-  InOutExpo,
-  InCirc,
-  OutCirc,
-  InOutCirc,
-  InBack,
-  OutBack,
-  InOutBack,
-  InElastic,
-  OutElastic,
-  InOutElastic,
-  InBounce,
-  OutBounce,
-  InOutBounce,
+  InSine, OutSine, InOutSine,
+  InQuad, OutQuad, InOutQuad,
+  InCubic, OutCubic, InOutCubic,
+  InQuart, OutQuart, InOutQuart,
+  InQuint, OutQuint, InOutQuint,
+  InExpo, OutExpo, InOutExpo,
+  InCirc, OutCirc, InOutCirc,
+  InBack, OutBack, InOutBack,
+  InElastic, OutElastic, InOutElastic,
+  InBounce, OutBounce, InOutBounce,
 };
+// clang-format on
 
 // The shape parameters of the curves that have one. `overshoot` is how far Back curves pull past their ends.
 // Elastic curves swing out to `amplitude` (values below 1 count as 1) with wobbles `period` long, as a

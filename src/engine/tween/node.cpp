@@ -72,7 +72,7 @@ bool Node::MoveTo(double time, Callbacks cb) {
   // Cross the loop boundaries one at a time, so that each loop ends where it should and its callbacks run.
   while (forward ? loop < last : loop > last) {
     position = forward ? (loop + 1) * duration : loop * duration;
-    if (!RenderAt(loop, forward ? duration : 0, cb) || interrupted()) return false;
+    if (!RenderAt(loop, forward ? duration : 0, cb, Render::Passing) || interrupted()) return false;
     if (forward && cb == Callbacks::Fire) {
       Invoke(TweenRef::Slot::StepComplete);
       if (interrupted()) return false;
@@ -81,7 +81,7 @@ bool Node::MoveTo(double time, Callbacks cb) {
     EnterLoop(loop, forward);
   }
   position = time;
-  if (!RenderAt(last, time - last * duration, cb) || interrupted()) return false;
+  if (!RenderAt(last, time - last * duration, cb, Render::Final) || interrupted()) return false;
 
   const bool atEnd = time == full;
   if (atEnd && !complete) {
@@ -104,7 +104,7 @@ bool Node::GotoTotal(double time, Callbacks cb) {
   return MoveTo(time - delay, cb);
 }
 
-bool Node::RenderAt(int loop, double inLoop, Callbacks cb) {
+bool Node::RenderAt(int loop, double inLoop, Callbacks cb, Render render) {
   const Node& root = Root();
   const unsigned epochAtStart = root.epoch;
   rendered = true;
@@ -117,7 +117,7 @@ bool Node::RenderAt(int loop, double inLoop, Callbacks cb) {
   } else if (TargetAlive()) {
     driver->Apply(e, loopType == LoopType::Incremental ? loop : 0);
   }
-  if (cb == Callbacks::Fire) Invoke(TweenRef::Slot::Update);
+  if (cb == Callbacks::Fire && render == Render::Final) Invoke(TweenRef::Slot::Update);
   return !dead && root.epoch == epochAtStart;
 }
 

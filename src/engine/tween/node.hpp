@@ -103,7 +103,9 @@ struct Node : Lifetime {
  private:
   bool Forward(int loop) const { return !(loopType == LoopType::Yoyo && loop % 2 == 1); }
   void Startup(Callbacks cb);
-  bool RenderAt(int loop, double inLoop, Callbacks cb);
+  // OnUpdate runs once a move, after its last render, not at the loop ends it passes on the way.
+  enum class Render { Passing, Final };
+  bool RenderAt(int loop, double inLoop, Callbacks cb, Render render);
   bool RenderSequence(double time, Callbacks cb);
   void EnterLoop(int loop, bool forward);
   void MarkFresh();

@@ -5,8 +5,9 @@
 //
 //   auto& tween = world.Get<TweenSystem>();
 //   auto t = tween.MoveLocal(door, {1, 2, 0}, 0.5f).Ease(Ease::OutQuad).Id("DoorOpen").OnComplete(fn);
-//   tween.Sequence().Append(tween.Scale(icon, 1.3f,
-//   0.2f)).AppendInterval(0.2f).AppendCallback(fn).RealTime(); tween.Kill("FadeMusic"); tween.Complete(icon);
+//   tween.Sequence().Append(tween.Scale(icon, 1.3f, 0.2f)).AppendCallback(fn).Id("Pop").RealTime();
+//   tween.Kill("FadeMusic");
+//   tween.Complete(icon);
 //   co_await t;
 //
 // A tween is reached through a Tween or Sequence handle that reads inactive once the tween has completed or
@@ -38,7 +39,8 @@ struct Node;
 struct Impl;
 }  // namespace tween_detail
 
-// What happens at the end of each loop: start over, run back, or carry on from where the loop ended.
+// What happens at the end of each loop: start over, run back, or carry on from where the loop ended (a
+// sequence told to carry on starts over).
 enum class LoopType { Restart, Yoyo, Incremental };
 // Rotation to an angle the short way round, or through exactly the difference asked for (+360 is a full
 // turn).
@@ -89,7 +91,8 @@ class TweenRef {
   // Control. A tween inside a sequence is controlled through the sequence; these do nothing on it.
   void Pause() const;
   void Play() const;
-  // Jumps to the end (an endless tween to the end of its current loop), then removes the tween.
+  // Jumps to the end (an endless tween to the end of its current loop), then removes the tween. With Skip,
+  // none of its callbacks run, OnComplete and OnKill included.
   void Complete(Callbacks callbacks = Callbacks::Fire) const;
   void Kill(KillMode mode = KillMode::Stop) const;
   // Back to the start, delay included, and playing.
@@ -198,7 +201,7 @@ class Tween : public TweenChain<Tween> {
   // Rounds the driven values to whole numbers.
   Tween& Snapping();
   // The duration passed in is a speed in units (degrees for rotations) per second; the time follows from the
-  // distance when the tween starts.
+  // distance when the tween starts. For moves, jumps, rotations, scales, values and paths.
   Tween& SpeedBased();
 
  private:
@@ -207,8 +210,8 @@ class Tween : public TweenChain<Tween> {
 };
 
 // A timeline of tweens, intervals and calls. Items are added before it first plays; a tween added to it
-// belongs to it from then on (its own delay and loops count as part of its length; it cannot loop for ever or
-// be speed-based). A sequence may hold other sequences.
+// belongs to it from then on and runs on its clock (its own delay and loops count as part of its length; it
+// cannot loop for ever or be speed-based). A sequence may hold other sequences.
 class Sequence : public TweenChain<Sequence> {
  public:
   Sequence() = default;
@@ -231,6 +234,9 @@ class Sequence : public TweenChain<Sequence> {
   void Add(double at, const TweenRef* tween, std::function<void()> fn);
 };
 
+// Makes tweens and advances them in the world's tween phase, after the routines. A tween made during a frame
+// before that phase takes the frame's time as its first step, so a routine that waits as long as the tween
+// lasts finds it finished; one made inside a tween callback starts with the next frame.
 class TweenSystem : public System {
  public:
   // `seed` seeds the generator of the shakes, so the same seed gives the same shakes.
@@ -285,7 +291,8 @@ class TweenSystem : public System {
   // Along waypoints, starting from where the object is (Relative: waypoints are offsets from there).
   Tween Path(Object& object, std::vector<Vec3> waypoints, float duration, PathOptions options = {});
 
-  // Any value through a getter and a setter, or from one value to another through a setter alone.
+  // Any value through a getter and a setter, or from one value to another through a setter alone. Give it a
+  // Target when the getter or setter reaches into something that may die first.
   template <TweenValue T>
   Tween To(std::type_identity_t<std::function<T()>> get, std::type_identity_t<std::function<void(T)>> set,
            T to, float duration);

@@ -39,6 +39,22 @@ TEST_F(TweenEffects, PunchSwingsOutByItsStrengthAndReturnsToTheStart) {
   EXPECT_EQ(obj.LocalRotation(), 10.f);
 }
 
+TEST_F(TweenEffects, APunchCompletedHalfwayLeavesTheStartForTheNextOne) {
+  // A counter punches its icon on every step: each new punch first completes the one still running.
+  for (int i = 0; i < 3; ++i) {
+    tween.Complete("punch");
+    tween.PunchScale(obj, {0.2f, 0.2f, 0}, 0.1f).Id("punch").RealTime();
+    Frames(2);
+    EXPECT_NE(obj.LocalScale(), (Vec3{1, 1, 1}));
+  }
+  EXPECT_EQ(tween.Complete("punch"), 1);
+  EXPECT_EQ(obj.LocalScale(), (Vec3{1, 1, 1}));
+  // Completed in the frame it was made, before it ever ran, it still ends where it began.
+  tween.PunchScale(obj, {1, 1, 0}, 0.5f).Id("punch");
+  tween.Complete("punch");
+  EXPECT_EQ(obj.LocalScale(), (Vec3{1, 1, 1}));
+}
+
 std::vector<Vec3> ShakeTrail(uint64_t seed) {
   World world;
   world.CreateScene("Shake");

@@ -78,7 +78,7 @@ bool Node::MoveTo(double time, Callbacks cb) {
       if (interrupted()) return false;
     }
     loop += forward ? 1 : -1;
-    EnterLoop(loop, forward);
+    EnterLoop(forward);
   }
   position = time;
   if (!RenderAt(last, time - last * duration, cb, Render::Final) || interrupted()) return false;
@@ -159,8 +159,7 @@ bool Node::RenderSequence(double time, Callbacks cb) {
   return true;
 }
 
-void Node::EnterLoop(int loop, bool forward) {
-  (void)loop;
+void Node::EnterLoop(bool forward) {
   if (!IsSequence() || loopType == LoopType::Yoyo) return;
   // A restarting sequence jumps silently to the other end of its timeline, where the next pass begins.
   if (forward) {

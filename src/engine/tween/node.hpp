@@ -107,7 +107,7 @@ struct Node : Lifetime {
   enum class Render { Passing, Final };
   bool RenderAt(int loop, double inLoop, Callbacks cb, Render render);
   bool RenderSequence(double time, Callbacks cb);
-  void EnterLoop(int loop, bool forward);
+  void EnterLoop(bool forward);
   void MarkFresh();
   void MarkDead();
   float Eased(double t) const;

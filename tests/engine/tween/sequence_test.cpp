@@ -52,6 +52,10 @@ TEST_F(TweenSequences, ALaterTweenOfTheSameValueStartsWhereTheEarlierEnded) {
   auto seq = tween.Sequence().Append(Linear(obj, 4, 1)).Append(Linear(obj, 0, 1)).Loops(2);
   Seconds(1.5);
   EXPECT_NEAR(X(), 2.f, 1e-4f);
+  seq.Restart();  // back to the start of the first tween, not of the second
+  EXPECT_EQ(X(), 0.f);
+  Seconds(1.5);
+  EXPECT_NEAR(X(), 2.f, 1e-4f);
   Seconds(0.5 + 1.0 / 60);
   // The second loop starts over from the first tween's start, not from the end of the first loop.
   EXPECT_NEAR(X(), 4.f / 60, 1e-4f);

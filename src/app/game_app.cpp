@@ -16,6 +16,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace {
 
@@ -69,6 +70,7 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(&impl_->messages);
   w.Provide(impl_->mixer.get());
   w.Provide(impl_->sounds.get());
+  w.Install<eng::TweenSystem>(o.seed);
   w.Install<eng::SceneManager>(*impl_->assets);
   GameContext::Set(&w);
 }

@@ -15,14 +15,14 @@
 
 namespace eng::touch_test {
 
-struct TouchFixture : ::testing::Test {
+struct TouchWorld {
   World world;
   Scene& scene = world.CreateScene("Test");
   TouchInput& touch = world.Install<TouchInput>(world);
   Camera* camera = nullptr;
   std::vector<std::string> log;
 
-  TouchFixture() {
+  TouchWorld() {
     Object& cam = world.CreateObject("camera");
     cam.SetLocalPosition({0, 0, -10});
     camera = &cam.Add<Camera>();
@@ -65,6 +65,8 @@ struct TouchFixture : ::testing::Test {
     Step();
   }
 };
+
+struct TouchFixture : ::testing::Test, TouchWorld {};
 
 using Log = std::vector<std::string>;
 

@@ -87,36 +87,28 @@ void TouchInput::Down(int id, Vec2 px) {
   if (!reaches) return;
 
   // Offer the finger to the topmost object that would take it; objects whose handlers all decline let it
-  // through to what lies below.
+  // through to what lies below. Fingers only come and go through the queue, so this one stays put meanwhile.
+  Finger& finger = fingers_.back().finger;
   std::vector<Handle<FingerHandler>> taken;
   for (const auto& hit : HitsAt(px)) {
-    Collider* c = hit.get();
-    if (!c) continue;
     std::vector<Handle<FingerHandler>> handlers;
-    for (FingerHandler* h : ComponentsOf<FingerHandler>(c->GetObject()))
-      if (h->WouldTakeDown()) handlers.emplace_back(h);
+    if (const Collider* c = hit.get())
+      for (FingerHandler* h : ComponentsOf<FingerHandler>(c->GetObject()))
+        if (h->WouldTakeDown()) handlers.emplace_back(h);
     if (handlers.empty()) continue;
-    if (FingerState* s = State(id)) s->finger.downOn = hit;
-    for (auto& h : handlers) {
-      const FingerState* s = State(id);
-      if (!s) return;  // a handler cancelled it
-      const Finger f = s->finger;
-      if (FingerHandler* handler = h.get(); handler && handler->OnFingerDown(f)) taken.push_back(h);
-    }
+    finger.downOn = hit;
+    for (auto& h : handlers)
+      if (FingerHandler* handler = h.get(); handler && handler->OnFingerDown(Finger(finger)))
+        taken.push_back(h);
     if (!taken.empty()) break;
-    if (FingerState* s = State(id)) s->finger.downOn.reset();
+    finger.downOn.reset();
   }
-  if (taken.empty()) {
-    for (auto& h : touch_detail::ActiveComponents<FingerHandler>(world_)) {
-      const FingerState* s = State(id);
-      if (!s) return;
-      const Finger f = s->finger;
-      if (FingerHandler* handler = h.get(); handler && handler->OnFreeFingerDown(f)) taken.push_back(h);
-    }
-  }
-  if (State(id))
-    for (auto& h : taken)
-      if (FingerHandler* handler = h.get()) Hand(id, *handler);
+  if (taken.empty())
+    for (auto& h : touch_detail::ActiveComponents<FingerHandler>(world_))
+      if (FingerHandler* handler = h.get(); handler && handler->OnFreeFingerDown(Finger(finger)))
+        taken.push_back(h);
+  for (auto& h : taken)
+    if (FingerHandler* handler = h.get()) Hand(id, *handler);
 }
 
 void TouchInput::Move(int id, Vec2 px) {
@@ -143,9 +135,19 @@ void TouchInput::End(int id, FingerEnd how, std::optional<Vec2> px) {
   // The finger is gone before its handlers hear of it, so that they may put a new one down.
   FingerState ended = std::move(*s);
   std::erase_if(fingers_, [id](const FingerState& f) { return f.finger.id == id; });
-  if (!ended.reachesWorld) return;
-  for (auto& h : ended.owners)
-    if (FingerHandler* o = h.get()) o->OnFingerEnd(ended.finger, how);
+  if (ended.reachesWorld)
+    for (auto& h : ended.owners)
+      if (FingerHandler* o = h.get()) o->OnFingerEnd(ended.finger, how);
+  for (const auto& [key, fn] : std::vector(endListeners_)) fn(ended.finger, how);
+}
+
+int TouchInput::AddFingerEndListener(FingerEndListener fn) {
+  endListeners_.emplace_back(++lastListenerKey_, std::move(fn));
+  return lastListenerKey_;
+}
+
+void TouchInput::RemoveFingerEndListener(int key) {
+  std::erase_if(endListeners_, [key](const auto& e) { return e.first == key; });
 }
 
 void TouchInput::CancelWorldFingersIfUnreachable() {

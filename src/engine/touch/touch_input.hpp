@@ -88,6 +88,12 @@ class TouchInput : public System {
   const Finger* FindFinger(int id) const;
   size_t FingerCount() const { return fingers_.size(); }
 
+  // Told of every finger that ends, over the world or the UI alike (the game's tap effect plays wherever a
+  // touch lifts). Returns a key for removing the listener.
+  using FingerEndListener = std::function<void(const Finger&, FingerEnd)>;
+  int AddFingerEndListener(FingerEndListener fn);
+  void RemoveFingerEndListener(int key);
+
   // Gives a live finger to one more handler, which gets its moves and its end from now on (a spawned prop
   // that is dragged at once, a selection that ends with the finger). False when no such finger is down.
   bool Hand(int finger, FingerHandler& handler);
@@ -124,6 +130,8 @@ class TouchInput : public System {
   float moveTolerancePx_ = 16;
   std::deque<PointerEvent> queue_;
   std::vector<FingerState> fingers_;
+  std::vector<std::pair<int, FingerEndListener>> endListeners_;
+  int lastListenerKey_ = 0;
 };
 
 }  // namespace eng

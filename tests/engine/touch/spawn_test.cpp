@@ -14,6 +14,7 @@ struct Spawning : TouchFixture {
   Object& spawner = world.CreateObject("appleSpawner");
   SpawnWithFinger& spawn = spawner.Add<SpawnWithFinger>();
   std::vector<Object*> pool;  // the game's side: reuse an inactive apple, else make one
+  bool withSelectable = false;
 
   Spawning() {
     spawner.SetPosition({0, 0, 3});
@@ -26,6 +27,11 @@ struct Spawning : TouchFixture {
       Record(p.onPicked, "picked");
       Record(p.onDragBegin, "begin");
       Record(p.onDroppedOn, "droppedOn");
+      if (withSelectable) {
+        auto& sel = apple.Add<FingerSelectable>();
+        Record(sel.onSelected, "selected");
+        Record(sel.onDeselected, "deselected");
+      }
       pool.push_back(&apple);
       return &apple;
     };
@@ -87,6 +93,27 @@ TEST_F(Spawning, TouchingTheSpawnersOwnAreaSpawnsAndOffsetsApply) {
   Step();
   EXPECT_NEAR(pool[0]->Position().x, -1, 1e-4);
   EXPECT_NEAR(pool[0]->Position().y, -1, 1e-4);
+}
+
+TEST_F(Spawning, ASpawnedItemCanBeSelectedUntilItsFingerLifts) {
+  withSelectable = true;
+  spawner.Add<BoxCollider>();
+  spawn.selectOnSpawn = true;
+  touch.PointerDown(0, Px({0, 0}));
+  touch.PointerUp(0, Px({4, 4}));
+  Step();
+  // By itself the item selects with the finger, and the selection ends with it.
+  EXPECT_EQ(TakeLog(),
+            (Log{"picked:apple0:0", "begin:apple0:0", "selected:apple0:0", "deselected:apple0:0"}));
+
+  pool[0]->SetActive(false);
+  spawn.selector = &world.CreateObject("level").Add<Selector>();
+  touch.PointerDown(0, Px({0, 0}));
+  touch.PointerUp(0, Px({4, 4}));
+  Step();
+  // A plain selector's selection stays after the finger, and hands over no finger.
+  EXPECT_EQ(TakeLog(), (Log{"picked:apple0:0", "begin:apple0:0", "selected:apple0"}));
+  EXPECT_TRUE(pool[0]->Get<FingerSelectable>()->IsSelected());
 }
 
 TEST_F(Spawning, SpawningIsRefusedLoudlyOrQuietlyAsItShouldBe) {

@@ -43,5 +43,24 @@ TEST_F(TouchFixture, ATapIsADownAndUpOnTheSameColliderWithinTheTolerance) {
   EXPECT_EQ(TakeLog(), Log{});
 }
 
+TEST_F(TouchFixture, EveryFingerThatEndsIsReportedOverTheWorldOrTheUi) {
+  std::vector<std::string> ends;
+  const int key = touch.AddFingerEndListener([&](const Finger& f, FingerEnd how) {
+    ends.push_back(std::to_string(int(f.px.x)) + (how == FingerEnd::Lifted ? " lifted" : " cancelled"));
+  });
+  touch.SetUiBlocker([](Vec2 px) { return px.y > 90; });
+  touch.PointerDown(0, {10, 95});  // on the UI
+  touch.PointerUp(0, {20, 95});
+  touch.PointerDown(0, {30, 30});
+  touch.CancelAll();
+  touch.PointerUp(5, {40, 40});  // never went down
+  Step();
+  touch.RemoveFingerEndListener(key);
+  touch.PointerDown(0, {30, 30});
+  touch.PointerUp(0, {30, 30});
+  Step();
+  EXPECT_EQ(ends, (std::vector<std::string>{"20 lifted", "30 cancelled"}));
+}
+
 }  // namespace
 }  // namespace eng::touch_test

@@ -18,6 +18,7 @@ class BuildContext {
   World& GetWorld() const { return world_; }
   const std::string& File() const { return file_; }
   Object& Root() const { return *root_; }
+  bool HasRoot() const { return root_ != nullptr; }
   Object& Current() const { return *current_; }
   void SetRoot(Object& root) { root_ = &root; }
   void SetCurrent(Object& current) { current_ = &current; }

@@ -49,10 +49,10 @@ struct Codec {
         }
       std::string valid;
       for (auto& [name, value] : EnumNames<T>::names) valid += (valid.empty() ? "" : ", ") + name;
-      throw ContentError(v.File(), v.Line(), s, "unknown value '" + s + "' (one of: " + valid + ")");
+      throw v.Error(s, "unknown value '" + s + "' (one of: " + valid + ")");
     } else {
       const TypeInfo* info = TypeOf<T>::info;
-      if (!info) throw ContentError(v.File(), v.Line(), "", "no content type registered for this field");
+      if (!info) throw v.Error("", "no content type registered for this field");
       ReadRecordFields(*info, &out, v, ctx);
     }
   }
@@ -132,7 +132,7 @@ struct Codec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
       } else if (C* c = o.Get<C>()) {
         out = c;
       } else {
-        throw ContentError(v.File(), v.Line(), o.Name(), "object '" + o.Name() + "' lacks the component asked for");
+        throw v.Error(o.Name(), "object '" + o.Name() + "' lacks the component asked for");
       }
     });
   }

@@ -9,6 +9,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 

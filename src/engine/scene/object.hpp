@@ -101,6 +101,11 @@ class Object : public Lifetime {
   }
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+  // Where the object came from when it was built from content (opaque to the scene; the loader reads it back to
+  // build copies).
+  const std::shared_ptr<const void>& Source() const { return source_; }
+  void SetSource(std::shared_ptr<const void> source) { source_ = std::move(source); }
+
  private:
   friend class World;
   friend class Scene;
@@ -119,6 +124,7 @@ class Object : public Lifetime {
   Vec3 localPosition_{};
   float localRotation_ = 0;
   Vec3 localScale_{1, 1, 1};
+  std::shared_ptr<const void> source_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool destroyed_ = false;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -68,6 +69,22 @@ class World {
     throw std::logic_error(std::string("engine system not installed: ") + typeid(T).name());
   }
 
+  // Services the app owns and hands in (preferences, assets, audio, the display), found by type.
+  template <class T>
+  void Provide(T* service) {
+    services_[std::type_index(typeid(T))] = service;
+  }
+  template <class T>
+  T* FindService() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  T& Service() const {
+    if (T* t = FindService<T>()) return *t;
+    throw std::logic_error(std::string("service not provided: ") + typeid(T).name());
+  }
+
   // One frame: advance the clock by `seconds` of real time, then input, Start, Update, routines, tweens,
   // animation, late systems, and the end-of-frame destruction.
   void Step(double seconds);
@@ -91,6 +108,7 @@ class World {
   Scene* activeScene_ = nullptr;
   std::vector<std::unique_ptr<System>> systems_;
   std::unordered_map<std::type_index, System*> systemsByType_;
+  std::unordered_map<std::type_index, void*> services_;
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<Component>> updaters_;
   std::vector<Handle<Object>> destroyQueue_;

@@ -45,7 +45,8 @@ class TouchInput : public System {
   void SetViewport(Vec2 sizePx) { viewport_ = sizePx; }
   Vec2 Viewport() const { return viewport_; }
   // While set, the world is reachable only while this object is active in the hierarchy (a destroyed root
-  // counts as off). Switching it off cancels every finger in the world.
+  // counts as off). It is a switch for the whole world: what it gates need not lie under it. Switching it off
+  // cancels every finger in the world at the next input phase.
   void SetTouchRoot(Handle<Object> root) {
     root_ = root;
     rootSet_ = bool(root);

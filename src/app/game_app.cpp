@@ -7,6 +7,8 @@
 #include "core/game_context.hpp"
 #include "engine/assets/asset_db.hpp"
 #include "engine/assets/scene_manager.hpp"
+#include "engine/audio/audio_library.hpp"
+#include "engine/audio/mixer.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/messages/message_bus.hpp"
@@ -14,6 +16,7 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace {
 
@@ -31,6 +34,8 @@ struct GameApp::Impl {
   std::unique_ptr<eng::Renderer> renderer;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> assets;
+  std::unique_ptr<eng::Mixer> mixer;
+  std::unique_ptr<eng::AudioLibrary> sounds;
   eng::MessageBus messages;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
@@ -54,6 +59,8 @@ GameApp::GameApp(AppOptions options) {
     eng::Trace::Emit("pref", key, {{"value", value}});
   });
   impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
+  impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
+  impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
 
   impl_->world = std::make_unique<eng::World>();
   eng::World& w = *impl_->world;
@@ -61,6 +68,9 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(impl_->prefs.get());
   w.Provide(impl_->assets.get());
   w.Provide(&impl_->messages);
+  w.Provide(impl_->mixer.get());
+  w.Provide(impl_->sounds.get());
+  w.Install<eng::TweenSystem>(o.seed);
   w.Install<eng::SceneManager>(*impl_->assets);
   GameContext::Set(&w);
 }
@@ -80,7 +90,9 @@ void GameApp::Frame(double seconds) {
   impl_->events.clear();
   impl_->display.PollEvents(impl_->events);
   for (const auto& e : impl_->events) Handle(e);
+  impl_->sounds->Poll();
   impl_->world->Step(seconds);
+  impl_->mixer->Advance(seconds);
 }
 
 void GameApp::Handle(const eng::DisplayEvent& event) {

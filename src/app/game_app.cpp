@@ -16,6 +16,8 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/touch/touch_input.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace {
@@ -71,6 +73,9 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(impl_->mixer.get());
   w.Provide(impl_->sounds.get());
   w.Install<eng::TweenSystem>(o.seed);
+  auto& touch = w.Install<eng::TouchInput>(w);
+  const auto px = impl_->display.pixelSize();
+  touch.SetViewport({float(px.width), float(px.height)});
   w.Install<eng::SceneManager>(*impl_->assets);
   GameContext::Set(&w);
 }
@@ -91,6 +96,7 @@ void GameApp::Frame(double seconds) {
   impl_->display.PollEvents(impl_->events);
   for (const auto& e : impl_->events) Handle(e);
   impl_->sounds->Poll();
+  impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
   impl_->mixer->Advance(seconds);
 }
@@ -98,12 +104,26 @@ void GameApp::Frame(double seconds) {
 void GameApp::Handle(const eng::DisplayEvent& event) {
   if (std::holds_alternative<eng::QuitEvent>(event)) quit_ = true;
   if (const auto* p = std::get_if<eng::PointerEvent>(&event)) Pointer(*p);
+  if (const auto* r = std::get_if<eng::ResizedEvent>(&event))
+    impl_->world->Get<eng::TouchInput>().SetViewport({float(r->size.width), float(r->size.height)});
   if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
 }
 
-void GameApp::Pointer(const eng::PointerEvent&) {}
-void GameApp::CancelPointers() {}
+void GameApp::Pointer(const eng::PointerEvent& e) {
+  auto& touch = impl_->world->Get<eng::TouchInput>();
+  touch.SetCamera(eng::Camera::Main(*impl_->world));
+  switch (e.phase) {
+    case eng::PointerPhase::Down:
+      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger)
+        touch.PointerDown(e.pointer, e.position);
+      break;
+    case eng::PointerPhase::Move: touch.PointerMove(e.pointer, e.position); break;
+    case eng::PointerPhase::Up: touch.PointerUp(e.pointer, e.position); break;
+  }
+}
+
+void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }
 
 void GameApp::Render() {
   impl_->renderer->Clear({0.18f, 0.21f, 0.38f, 1});

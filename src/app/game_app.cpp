@@ -7,6 +7,8 @@
 #include "core/game_context.hpp"
 #include "engine/assets/asset_db.hpp"
 #include "engine/assets/scene_manager.hpp"
+#include "engine/audio/audio_library.hpp"
+#include "engine/audio/mixer.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/messages/message_bus.hpp"
@@ -14,6 +16,9 @@
 #include "engine/render/display.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/touch/touch_input.hpp"
+#include "engine/tween/tween.hpp"
 
 namespace {
 
@@ -31,6 +36,8 @@ struct GameApp::Impl {
   std::unique_ptr<eng::Renderer> renderer;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> assets;
+  std::unique_ptr<eng::Mixer> mixer;
+  std::unique_ptr<eng::AudioLibrary> sounds;
   eng::MessageBus messages;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
@@ -54,6 +61,8 @@ GameApp::GameApp(AppOptions options) {
     eng::Trace::Emit("pref", key, {{"value", value}});
   });
   impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
+  impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
+  impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
 
   impl_->world = std::make_unique<eng::World>();
   eng::World& w = *impl_->world;
@@ -61,6 +70,12 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(impl_->prefs.get());
   w.Provide(impl_->assets.get());
   w.Provide(&impl_->messages);
+  w.Provide(impl_->mixer.get());
+  w.Provide(impl_->sounds.get());
+  w.Install<eng::TweenSystem>(o.seed);
+  auto& touch = w.Install<eng::TouchInput>(w);
+  const auto px = impl_->display.pixelSize();
+  touch.SetViewport({float(px.width), float(px.height)});
   w.Install<eng::SceneManager>(*impl_->assets);
   GameContext::Set(&w);
 }
@@ -80,18 +95,35 @@ void GameApp::Frame(double seconds) {
   impl_->events.clear();
   impl_->display.PollEvents(impl_->events);
   for (const auto& e : impl_->events) Handle(e);
+  impl_->sounds->Poll();
+  impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
+  impl_->mixer->Advance(seconds);
 }
 
 void GameApp::Handle(const eng::DisplayEvent& event) {
   if (std::holds_alternative<eng::QuitEvent>(event)) quit_ = true;
   if (const auto* p = std::get_if<eng::PointerEvent>(&event)) Pointer(*p);
+  if (const auto* r = std::get_if<eng::ResizedEvent>(&event))
+    impl_->world->Get<eng::TouchInput>().SetViewport({float(r->size.width), float(r->size.height)});
   if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
 }
 
-void GameApp::Pointer(const eng::PointerEvent&) {}
-void GameApp::CancelPointers() {}
+void GameApp::Pointer(const eng::PointerEvent& e) {
+  auto& touch = impl_->world->Get<eng::TouchInput>();
+  touch.SetCamera(eng::Camera::Main(*impl_->world));
+  switch (e.phase) {
+    case eng::PointerPhase::Down:
+      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger)
+        touch.PointerDown(e.pointer, e.position);
+      break;
+    case eng::PointerPhase::Move: touch.PointerMove(e.pointer, e.position); break;
+    case eng::PointerPhase::Up: touch.PointerUp(e.pointer, e.position); break;
+  }
+}
+
+void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }
 
 void GameApp::Render() {
   impl_->renderer->Clear({0.18f, 0.21f, 0.38f, 1});

@@ -107,3 +107,49 @@ TEST_F(ScrollTest, ScrollsAnItemIntoViewTheLeastWayAndWithinTheEnds) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(HorizontalScroll, RunsAlongXWithTheSameRules) {
+  testing::UiWorld w;
+  Object& view = w.Make("Strip", {0, 0}, {600, 200});
+  view.Add<UiImage>();
+  auto& scroll = view.Add<ScrollRect>();
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  scroll.inertia = false;
+  Object& content = w.Make("Content", view, {0, 0.5f}, {}, {0, 200});
+  auto& rt = *content.Get<RectTransform>();
+  rt.pivot = {0, 0.5f};
+  content.Add<HorizontalLayoutGroup>();
+  content.Add<ContentSizeFitter>().horizontalFit = ContentSizeFitter::Fit::Preferred;
+  std::vector<Object*> items;
+  for (int i = 0; i < 6; ++i) {
+    items.push_back(&w.Make("Tile", content, {0.5f, 0.5f}, {}, {200, 200}));
+    items.back()->Add<UiImage>();
+  }
+  scroll.content = &rt;
+  w.ui.UpdateLayout();
+  EXPECT_FLOAT_EQ(w.Screen(content).w, 1200);
+
+  const Vec2 from = w.Centre(view);
+  w.ui.PointerDown(0, from);
+  for (int i = 1; i <= 10; ++i) {
+    w.ui.PointerMove(0, from + Vec2{-30.f * float(i), 40});  // the sideways part is ignored
+    w.world.Step(1.0 / 60);
+  }
+  w.ui.PointerUp(0, from + Vec2{-300, 40});
+  EXPECT_NEAR(rt.anchoredPosition.x, -300, 0.5f);
+  EXPECT_EQ(rt.anchoredPosition.y, 0);
+  EXPECT_NEAR(scroll.NormalizedPosition().x, 0.5f, 1e-3);
+
+  scroll.ScrollIntoView(*items[5]->Get<RectTransform>());
+  EXPECT_NEAR(rt.anchoredPosition.x, -600, 1e-3);
+  EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-5);
+  scroll.ScrollIntoView(*items[0]->Get<RectTransform>());
+  EXPECT_NEAR(rt.anchoredPosition.x, 0, 1e-3);
+}
+
+}  // namespace
+}  // namespace eng

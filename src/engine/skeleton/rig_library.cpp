@@ -165,19 +165,24 @@ struct RigLibrary::Build {
     for (auto& check : checks) check();
   }
 
+  // How a message names the rig: a clip file is shared, so its faults say which figure they were read for.
+  std::string RigOf(const ContentLocation& where) const {
+    return where.File() == path ? "this rig" : fmt::format("'{}'", path);
+  }
+
   int BoneAt(const Value& v) const {
     const int i = data.FindBone(v.AsString());
-    if (i < 0) throw v.Error(v.AsString(), fmt::format("no bone '{}' in this rig", v.AsString()));
+    if (i < 0) throw v.Error(v.AsString(), fmt::format("no bone '{}' in {}", v.AsString(), RigOf(v.Where())));
     return i;
   }
   int SlotAt(const Value& v) const {
     const int i = data.FindSlot(v.AsString());
-    if (i < 0) throw v.Error(v.AsString(), fmt::format("no slot '{}' in this rig", v.AsString()));
+    if (i < 0) throw v.Error(v.AsString(), fmt::format("no slot '{}' in {}", v.AsString(), RigOf(v.Where())));
     return i;
   }
   int SlotKey(const Value::Entry& e) const {
     const int i = data.FindSlot(e.key);
-    if (i < 0) throw e.Error(fmt::format("no slot '{}' in this rig", e.key));
+    if (i < 0) throw e.Error(fmt::format("no slot '{}' in {}", e.key, RigOf(e.where)));
     return i;
   }
   void CheckAttachment(int slot, const Value& name) {
@@ -352,7 +357,7 @@ struct RigLibrary::Build {
   void BoneTimelines(const Value& map, Animation& out) {
     for (const Value::Entry& b : map.Map()) {
       const int bone = data.FindBone(b.key);
-      if (bone < 0) throw b.Error(fmt::format("no bone '{}' in this rig", b.key));
+      if (bone < 0) throw b.Error(fmt::format("no bone '{}' in {}", b.key, RigOf(b.where)));
       b.value.AllowOnlyKeys({"rotate", "translate", "scale"});
       for (const Value::Entry& p : b.value.Map()) {
         BoneTimeline tl{bone,

@@ -34,6 +34,7 @@ animations:
     bones: {a: {rotate: [{time: 0, angle: 0}, {time: 1, angle: 100}]}}
     events: [{time: 0.25, name: e1}, {time: 0.5, name: e2, int: 7, string: x}, {time: 1, name: last}]
   Tick: {duration: 1, events: [{time: 0.5, name: tick}]}
+  Edge: {duration: 1, events: [{time: 1, name: edge}]}
   Swap:
     duration: 1
     slots: {s: {attachment: [{time: 0, name: two}], color: [{time: 0, color: "#FF000080"}]}}
@@ -175,7 +176,7 @@ TEST(AnimationState, AnAnimationChangedInsideACallbackStartsAfterTheCallbackRetu
     p.log.push_back("handler returns");
   });
   p.log.clear();
-  p.Step(0.6f);
+  p.Step(1.2f);  // past Tick's end too: its completion, queued behind the event, goes with the change
   EXPECT_EQ(p.log, (Log{"handler tick", "handler returns", "event tick Tick", "interrupt Tick",
                         "own start Up", "start Up"}));
   p.log.clear();
@@ -186,40 +187,58 @@ TEST(AnimationState, AnAnimationChangedInsideACallbackStartsAfterTheCallbackRetu
 TEST(AnimationState, EventsAndCompletionsArriveOncePerPassEvenWhenAStepSkipsThem) {
   struct Case {
     const char* what;
+    const char* animation;
     Looping loop;
     float frame, total;
     Log expected;
   };
   const Case cases[] = {
       {"one big step over three events",
+       "Ramp",
        Looping::No,
        0.6f,
        1.8f,
        {"event e1 Ramp", "event e2 Ramp", "event last Ramp", "complete Ramp"}},
       {"small steps",
+       "Ramp",
        Looping::No,
        0.01f,
        1.5f,
        {"event e1 Ramp", "event e2 Ramp", "event last Ramp", "complete Ramp"}},
+      {"a step ending on the last key",
+       "Ramp",
+       Looping::No,
+       0.5f,
+       1.0f,
+       {"event e1 Ramp", "event e2 Ramp", "event last Ramp", "complete Ramp"}},
       {"loops in small steps",
+       "Tick",
        Looping::Yes,
        0.25f,
        2.75f,
        {"event tick Tick", "complete Tick", "event tick Tick", "complete Tick", "event tick Tick"}},
       {"two passes in one step",
+       "Tick",
        Looping::Yes,
        2.2f,
        2.2f,
        {"event tick Tick", "complete Tick", "event tick Tick", "complete Tick"}},
       {"steps landing on the keys",
+       "Tick",
        Looping::Yes,
        0.5f,
        2.0f,
        {"event tick Tick", "complete Tick", "event tick Tick", "complete Tick"}},
+      {"an event on the last instant of a pass",
+       "Edge",
+       Looping::Yes,
+       0.5f,
+       2.0f,
+       {"complete Edge", "event edge Edge", "complete Edge"}},
   };
   for (const Case& c : cases) {
     Player p;
-    p.state.SetAnimation(0, c.loop == Looping::Yes ? "Tick" : "Ramp", c.loop);
+    p.state.SetAnimation(0, c.animation, c.loop);
     p.Record();
     p.Run(c.total, c.frame);
     EXPECT_EQ(p.log, c.expected) << c.what;
@@ -240,8 +259,10 @@ TEST(AnimationState, AQueuedSuccessorLetsItsPredecessorFinishButAReplacementCuts
   Player handoff;
   handoff.Record();
   handoff.state.SetAnimation(0, "Ramp", Looping::No);
-  handoff.state.AddAnimation(0, "Tick", Looping::No, 0)->SetMixDuration(0.2f);
-  handoff.Run(1.2f, 0.05f);
+  // Queued to begin 0.2 s before the fade would otherwise start: the fade is over at 0.8 s, yet Ramp plays on
+  // under Tick to its end.
+  handoff.state.AddAnimation(0, "Tick", Looping::No, -0.2f)->SetMixDuration(0.2f);
+  handoff.Run(1.05f, 0.05f);
   EXPECT_EQ(handoff.log, (Log{"start Ramp", "event e1 Ramp", "event e2 Ramp", "start Tick", "event last Ramp",
                               "complete Ramp", "end Ramp"}));
 

@@ -3,8 +3,8 @@
 //
 //   # cast/man.rig.yaml
 //   images: cast/man            # folder of this file's pictures below the asset root (optional)
-//   pixels-per-unit: 100        # picture pixels per world unit (optional; 100, or what the rig extended
-//   says) bones:                      # parents before children; x, y, rotation are relative to the parent
+//   pixels-per-unit: 100        # picture pixels per world unit (optional; 100 or the extended rig's)
+//   bones:                      # parents before children; x, y, rotation are relative to the parent
 //     - {name: hip}             # no parent: at the figure's origin
 //     - {name: torso, parent: hip, y: 40, length: 120}
 //     - {name: arm-r, parent: torso, x: -20, y: 110, rotation: -100, length: 60, scale: [1, 1]}

@@ -4,6 +4,7 @@
 
 #include "engine/assets/type_registry.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/rig_codec.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/skeleton/skeleton_system.hpp"
@@ -11,6 +12,8 @@
 namespace eng {
 
 namespace {
+// The content names of the figure components, registered in this unit because every program that shows a
+// figure links it.
 const bool registered = [] {
   EnumNames<MaskInteraction>::Set(
       {{"None", MaskInteraction::None}, {"VisibleOutsideMask", MaskInteraction::VisibleOutsideMask}});
@@ -29,8 +32,15 @@ const bool registered = [] {
     t.Field("flipY", &SkeletonAnimation::flipY);
     t.Field("timeMode", &SkeletonAnimation::timeMode);
   });
-  return RegisterComponent<SkeletonGraphic>("SkeletonGraphic",
-                                            [](auto& t) { t.template Base<SkeletonAnimation>(); });
+  RegisterComponent<SkeletonGraphic>("SkeletonGraphic",
+                                     [](auto& t) { t.template Base<SkeletonAnimation>(); });
+  return RegisterComponent<BoneFollower>("BoneFollower", [](auto& t) {
+    t.Field("skeletonAnimation", &BoneFollower::skeletonAnimation);
+    t.Field("boneName", &BoneFollower::boneName);
+    t.Field("followRotation", &BoneFollower::followRotation);
+    t.Field("followScale", &BoneFollower::followScale);
+    t.Field("offset", &BoneFollower::offset);
+  });
 }();
 }  // namespace
 

@@ -1,8 +1,8 @@
 // The component that puts a cut-out figure on a scene object: it holds the skeleton data, the starting
 // animation, the playback speed, the skins worn, a tint and the sorting keys, advances on the world's clock
-// at Phase::Animation (through SkeletonSystem) and hands the drawing side its pictures. Fields are read when
-// the figure is initialised (at Awake, or at the first use before that); change them later through the
-// setters.
+// at Phase::Animation (through SkeletonSystem) and hands the drawing side its pictures. The data, the
+// starting animation, its loop flag and the skins are read when the figure is initialised (at Awake, or at
+// its first use before that) and changed later through the setters; the other fields are read every frame.
 #pragma once
 #include <memory>
 #include <string>

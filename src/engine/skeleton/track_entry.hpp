@@ -4,9 +4,8 @@
 //
 // The callbacks, each delivered once per occasion:
 //   Start      the entry became current on its track;
-//   Interrupt  code replaced it (SetAnimation, SetEmptyAnimation, a clear); it may still fade out, but
-//   delivers
-//              no more events and no completion;
+//   Interrupt  code replaced it (SetAnimation, SetEmptyAnimation, a clear); it may still fade out,
+//              but delivers no more events and no completion;
 //   Complete   it reached the end of the animation (a looping entry: the end of every pass);
 //   Event      a keyed named event passed;
 //   End        it will never be applied again; the handle reads empty after this.

@@ -173,6 +173,10 @@ components:
       loop: true
       sortingOrder: 5
       maskInteraction: VisibleOutsideMask
+children:
+  - name: cork
+    components:
+      - BoneFollower: {skeletonAnimation: .., boneName: bottle, offset: [0, 30]}
 )");
   auto* figure = man->Get<SkeletonAnimation>();
   ASSERT_NE(figure, nullptr);
@@ -182,6 +186,10 @@ components:
   const std::vector<DrawItem> items = Items(*figure);
   EXPECT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].mask, MaskInteraction::VisibleOutsideMask);
+  Skeleton& skeleton = figure->GetSkeleton();
+  const Vec2 bottleTop = (skeleton.RootMatrix() * skeleton.FindBone("bottle")->World()).Apply({0, 30});
+  EXPECT_NEAR(man->Find("cork")->Position().x, bottleTop.x, 1e-4);
+  EXPECT_NEAR(man->Find("cork")->Position().y, bottleTop.y, 1e-4);
 
   try {
     build("name: ghost\ncomponents:\n  - SkeletonAnimation: {skeletonData: cast/nobody.rig.yaml}\n");

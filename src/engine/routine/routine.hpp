@@ -9,8 +9,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <string>
 #include <utility>
+#include <string>
 #include <vector>
 
 #include "engine/scene/clock.hpp"

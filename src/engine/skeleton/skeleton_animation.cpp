@@ -45,10 +45,10 @@ const bool registered = [] {
 }  // namespace
 
 SkeletonAnimation::SkeletonAnimation(std::shared_ptr<const SkeletonData> data, std::string startingAnimation,
-                                     Looping startingLoop)
+                                     Loop startingLoop)
     : skeletonData(std::move(data)),
       animationName(std::move(startingAnimation)),
-      loop(startingLoop == Looping::Yes) {}
+      loop(startingLoop == Loop::Yes) {}
 
 void SkeletonAnimation::Initialize() {
   if (skeleton_) return;
@@ -64,7 +64,7 @@ void SkeletonAnimation::Reinitialize() {
     state_->Reset(skeletonData);
   else
     state_ = std::make_unique<AnimationState>(skeletonData);
-  if (!animationName.empty()) state_->SetAnimation(0, animationName, loop ? Looping::Yes : Looping::No);
+  if (!animationName.empty()) state_->SetAnimation(0, animationName, loop ? Loop::Yes : Loop::No);
   Pose();
 }
 

@@ -36,7 +36,7 @@ class SkeletonAnimation : public Component {
 
   SkeletonAnimation() = default;
   explicit SkeletonAnimation(std::shared_ptr<const SkeletonData> data, std::string startingAnimation = {},
-                             Looping startingLoop = Looping::No);
+                             Loop startingLoop = Loop::No);
 
   // Builds the skeleton and the animation state now, unless they exist. Without data it is an error.
   void Initialize();

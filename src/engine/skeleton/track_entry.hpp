@@ -25,7 +25,7 @@ namespace eng {
 class AnimationState;
 class SkeletonData;
 
-enum class Looping { No, Yes };
+enum class Loop { No, Yes };
 
 class TrackEntry : public Lifetime {
  public:
@@ -34,8 +34,8 @@ class TrackEntry : public Lifetime {
   bool IsEmptyAnimation() const;
   int TrackIndex() const { return track_; }
 
-  bool Loop() const { return loop_; }
-  void SetLoop(Looping loop) { loop_ = loop == Looping::Yes; }
+  bool Loops() const { return loop_; }
+  void SetLoop(Loop loop) { loop_ = loop == Loop::Yes; }
 
   // Seconds since the entry began, in its own (scaled) time; it goes on growing past the animation's end.
   float TrackTime() const { return trackTime_; }

@@ -31,7 +31,7 @@ TEST(RigLibrary, TheSampleArmPlacesItsPicturesOnItsBones) {
 
   Skeleton skeleton(arm);
   AnimationState state(arm);
-  state.SetAnimation(0, "Raise", Looping::No);
+  state.SetAnimation(0, "Raise", Loop::No);
   state.Update(0.5f);
   state.Apply(skeleton);
   skeleton.UpdateWorldTransform();
@@ -51,7 +51,7 @@ TEST(RigLibrary, TheSampleArmPlacesItsPicturesOnItsBones) {
   ExpectNear(items[2].transform.Apply({16, 26}), {1.9f * c + 0.1f * s, 1.9f * s - 0.1f * c},
              "picture y down");
 
-  state.SetAnimation(0, "Punch", Looping::No);
+  state.SetAnimation(0, "Punch", Loop::No);
   state.Update(0.1f);
   state.Apply(skeleton);
   EXPECT_EQ(skeleton.FindSlot("hand")->AttachmentName(), "fist");
@@ -87,7 +87,7 @@ TEST(RigLibrary, AFigureExtendsTheRigWithPartsACostumeAndAnAnimationBuiltFromACl
   Skeleton skeleton(figure);
   skeleton.SetSkins(figure->wornSkins);
   AnimationState state(figure);
-  state.SetAnimation(0, "Carry", Looping::Yes);
+  state.SetAnimation(0, "Carry", Loop::Yes);
   state.Update(0.5f);
   state.Apply(skeleton);
   EXPECT_FLOAT_EQ(skeleton.FindBone("upper")->rotation, 30) << "from the clip";

@@ -23,7 +23,7 @@ struct FigureFixture : ::testing::Test {
   std::shared_ptr<const SkeletonData> arm = library.Load("arm.rig.yaml");
   std::shared_ptr<const SkeletonData> carrier = library.Load("arm-with-bottle.figure.yaml");
 
-  SkeletonAnimation& Figure(const char* animation, Looping loop, const char* name = "arm") {
+  SkeletonAnimation& Figure(const char* animation, Loop loop, const char* name = "arm") {
     return world.CreateObject(name).Add<SkeletonAnimation>(arm, animation, loop);
   }
   void Run(int frames, double seconds = 0.1) {
@@ -49,7 +49,7 @@ TEST_F(FigureFixture, AdvancesOnTheGameClockAtItsOwnSpeed) {
   for (const Case& c : cases) {
     World w;
     w.CreateScene("Test");
-    auto& figure = w.CreateObject("arm").Add<SkeletonAnimation>(arm, "Raise", Looping::No);
+    auto& figure = w.CreateObject("arm").Add<SkeletonAnimation>(arm, "Raise", Loop::No);
     EXPECT_EQ(figure.State().CurrentName(0), "Raise") << "the starting animation plays from the start";
     figure.SetTimeScale(c.timeScale);
     figure.timeMode = c.mode;
@@ -61,7 +61,7 @@ TEST_F(FigureFixture, AdvancesOnTheGameClockAtItsOwnSpeed) {
 }
 
 TEST_F(FigureFixture, SwappingTheDataStartsOverAndEndsTheOldEntriesSilently) {
-  SkeletonAnimation& figure = Figure("Wave", Looping::Yes);
+  SkeletonAnimation& figure = Figure("Wave", Loop::Yes);
   Handle<TrackEntry> wave = figure.State().Current(0);
   int callbacks = 0;
   wave->OnEnd([&] { ++callbacks; });
@@ -76,7 +76,7 @@ TEST_F(FigureFixture, SwappingTheDataStartsOverAndEndsTheOldEntriesSilently) {
   EXPECT_FLOAT_EQ(figure.FindBone("lower")->rotation, 70) << "posed from the new animation at once";
 
   // Swapping the data from inside the figure's own callback is safe, and the figure carries on.
-  SkeletonAnimation& other = Figure("Wave", Looping::Yes, "other");
+  SkeletonAnimation& other = Figure("Wave", Loop::Yes, "other");
   other.State().AddListener({.event = [&](TrackEntry&, const AnimationEvent& ev) {
     if (ev.name != "wave") return;
     other.animationName = "Carry";
@@ -88,7 +88,7 @@ TEST_F(FigureFixture, SwappingTheDataStartsOverAndEndsTheOldEntriesSilently) {
 }
 
 TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
-  SkeletonAnimation& figure = Figure("Wave", Looping::Yes);
+  SkeletonAnimation& figure = Figure("Wave", Loop::Yes);
   auto images = [&] {
     std::vector<std::string> out;
     for (const DrawItem& i : Items(figure)) out.emplace_back(i.image);
@@ -123,7 +123,7 @@ TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
 }
 
 TEST_F(FigureFixture, ABoneFollowerHoldsAPropAtTheWrist) {
-  SkeletonAnimation& figure = Figure("Raise", Looping::No);
+  SkeletonAnimation& figure = Figure("Raise", Loop::No);
   figure.GetObject().SetLocalPosition({2, 1});
   figure.GetObject().SetLocalScale({2, 2, 1});
   Object& prop = world.CreateObject("bottle");
@@ -144,11 +144,11 @@ TEST_F(FigureFixture, ABoneFollowerHoldsAPropAtTheWrist) {
 }
 
 TEST_F(FigureFixture, AScreenFigureIsDrawnInTheInterfaceOnly) {
-  Figure("Wave", Looping::Yes);
+  Figure("Wave", Loop::Yes);
   Object& ui = world.CreateObject("monster");
-  ui.Add<SkeletonGraphic>(carrier, "Carry", Looping::Yes);
+  ui.Add<SkeletonGraphic>(carrier, "Carry", Loop::Yes);
   Object& hidden = world.CreateObject("hidden");
-  hidden.Add<SkeletonAnimation>(arm, "Wave", Looping::Yes);
+  hidden.Add<SkeletonAnimation>(arm, "Wave", Loop::Yes);
   hidden.SetActive(false);
   Run(1);
   std::vector<DrawItem> inWorld, onScreen;
@@ -181,7 +181,7 @@ children:
   auto* figure = man->Get<SkeletonAnimation>();
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->State().CurrentName(0), "Carry");
-  EXPECT_TRUE(figure->State().Current(0)->Loop());
+  EXPECT_TRUE(figure->State().Current(0)->Loops());
   Run(1);
   const std::vector<DrawItem> items = Items(*figure);
   EXPECT_EQ(items.size(), 4u);

@@ -13,7 +13,7 @@ enum class DrawSurface { World, ScreenUi };
 // How the figure meets sprite masks: drawn everywhere, or only where no mask covers it.
 enum class MaskInteraction { None, VisibleOutsideMask };
 
-struct DrawItem {
+struct SkeletonDrawItem {
   std::string_view image;  // the image key (valid while the figure keeps its skeleton data)
   Affine transform;        // picture coordinates (SVG units, origin top-left, y down) to world coordinates
   Color tint;              // figure colour x skeleton colour x slot colour, straight alpha

@@ -52,7 +52,7 @@ Curve CurveOf(const Value& v) {
       throw v.Error("ease", "a bezier ease keeps x1 and x2 within 0..1 (y1 and y2 may go beyond)");
     return Curve::Bezier(x1, y1, x2, y2);
   }
-  Ease e;
+  KeyEase e;
   if (!Curve::FromName(v.AsString(), e))
     throw v.Error(v.AsString(), fmt::format("unknown ease '{}' (one of: {})", v.AsString(), Curve::Names()));
   return Curve(e);
@@ -367,7 +367,7 @@ struct RigLibrary::Build {
                         {}};
         float previous = 0;
         for (const Value& k : Keys(p.value)) {
-          Key<Vec2> key;
+          TimelineKey<Vec2> key;
           key.time = previous = TimeOf(k, previous);
           if (const Value* e = k.Find("ease")) key.curve = CurveOf(*e);
           if (tl.property == BoneProperty::Rotate) {
@@ -410,7 +410,7 @@ struct RigLibrary::Build {
         float previous = 0;
         for (const Value& k : Keys(*list)) {
           k.AllowOnlyKeys({"time", "color", "ease"});
-          Key<Color> key;
+          TimelineKey<Color> key;
           key.time = previous = TimeOf(k, previous);
           key.value = ColorOf(k.Get("color"));
           if (const Value* e = k.Find("ease")) key.curve = CurveOf(*e);

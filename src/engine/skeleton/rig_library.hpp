@@ -32,9 +32,9 @@
 //       duration: 2             # optional; otherwise the time of the last key or event
 //       bones:
 //         torso:
-//           rotate:    [{time: 0, angle: 0, ease: in-out-sine}, {time: 1, angle: 3}, {time: 2, angle: 0}]
+//           rotate:    [{time: 0, angle: 0, ease: InOutSine}, {time: 1, angle: 3}, {time: 2, angle: 0}]
 //           translate: [{time: 0, x: 0, y: 0}, {time: 1, y: -4, ease: [0.3, 0, 0.2, 1.4]}]
-//           scale:     [{time: 0, x: 1, y: 1}, {time: 0.1, x: 1.1, y: 0.9, ease: out-back}]
+//           scale:     [{time: 0, x: 1, y: 1}, {time: 0.1, x: 1.1, y: 0.9, ease: OutBack}]
 //       slots:
 //         mouth:
 //           attachment: [{time: 0, name: smile}, {time: 1.2, name: open}, {time: 1.8, name: ~}]
@@ -52,9 +52,9 @@
 //
 // Keys. Rotate keys hold degrees added to the setup rotation, translate keys an offset added to the setup
 // position (x and y default to 0), scale keys factors of the setup scale (default 1). `ease` says how a key
-// moves on to the next: linear (default), stepped, in-/out-/in-out- quad, cubic, sine or back, or a bezier
-// [x1, y1, x2, y2] whose y may leave 0..1 for anticipation and overshoot. An attachment name of ~ shows
-// nothing. Times never decrease.
+// moves on to the next: Linear (default), Stepped, In/Out/InOut + Quad, Cubic, Sine or Back (InOutSine,
+// OutBack: the names tweens use), or a bezier [x1, y1, x2, y2] whose y may leave 0..1 for anticipation and
+// overshoot. An attachment name of ~ shows nothing. Times never decrease.
 //
 // Figures and clips. A figure file says `extends: cast/man.rig.yaml` and then adds to what it extends: bones,
 // slots (placed with `above` / `below`), pictures (over the default look), skins (merged by name), the skins

@@ -96,7 +96,7 @@ void SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
   GetSkeleton().SetAttachment(slot, attachment);
 }
 
-void SkeletonAnimation::AppendDrawItems(std::vector<DrawItem>& out) const {
+void SkeletonAnimation::AppendDrawItems(std::vector<SkeletonDrawItem>& out) const {
   if (!skeleton_) return;
   skeleton_->AppendDrawItems(GetObject().WorldMatrix(), color, {sortingLayer, sortingOrder, maskInteraction},
                              out);

@@ -60,7 +60,7 @@ class SkeletonAnimation : public Component {
   // Where the pictures go; the screen-space variant says otherwise.
   virtual DrawSurface Surface() const { return DrawSurface::World; }
   // Appends this frame's pictures, back to front, placed by the object's current world matrix.
-  void AppendDrawItems(std::vector<DrawItem>& out) const;
+  void AppendDrawItems(std::vector<SkeletonDrawItem>& out) const;
 
  protected:
   void Awake() override;

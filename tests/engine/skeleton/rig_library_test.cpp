@@ -37,7 +37,7 @@ TEST(RigLibrary, TheSampleArmPlacesItsPicturesOnItsBones) {
   skeleton.UpdateWorldTransform();
   EXPECT_FLOAT_EQ(skeleton.FindBone("upper")->rotation, 45);
 
-  std::vector<DrawItem> items;
+  std::vector<SkeletonDrawItem> items;
   skeleton.AppendDrawItems(Affine{}, Color{}, {}, items);
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[2].image, "arm/hand-open");

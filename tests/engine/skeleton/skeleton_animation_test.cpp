@@ -29,8 +29,8 @@ struct FigureFixture : ::testing::Test {
   void Run(int frames, double seconds = 0.1) {
     for (int i = 0; i < frames; ++i) world.Step(seconds);
   }
-  std::vector<DrawItem> Items(const SkeletonAnimation& figure) {
-    std::vector<DrawItem> items;
+  std::vector<SkeletonDrawItem> Items(const SkeletonAnimation& figure) {
+    std::vector<SkeletonDrawItem> items;
     figure.AppendDrawItems(items);
     return items;
   }
@@ -91,7 +91,7 @@ TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
   SkeletonAnimation& figure = Figure("Wave", Loop::Yes);
   auto images = [&] {
     std::vector<std::string> out;
-    for (const DrawItem& i : Items(figure)) out.emplace_back(i.image);
+    for (const SkeletonDrawItem& i : Items(figure)) out.emplace_back(i.image);
     return out;
   };
   using Images = std::vector<std::string>;
@@ -112,7 +112,7 @@ TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
   figure.color.a = 0.5f;
   figure.sortingOrder = 7;
   figure.GetObject().SetLocalPosition({3, 0});
-  const std::vector<DrawItem> faded = Items(figure);
+  const std::vector<SkeletonDrawItem> faded = Items(figure);
   EXPECT_FLOAT_EQ(faded[0].tint.a, 0.5f);
   EXPECT_EQ(faded[0].sortingOrder, 7);
   EXPECT_NEAR(faded[0].transform.Apply({15, 15}).x, 3, 1e-4) << "the shoulder sits at the object";
@@ -151,7 +151,7 @@ TEST_F(FigureFixture, AScreenFigureIsDrawnInTheInterfaceOnly) {
   hidden.Add<SkeletonAnimation>(arm, "Wave", Loop::Yes);
   hidden.SetActive(false);
   Run(1);
-  std::vector<DrawItem> inWorld, onScreen;
+  std::vector<SkeletonDrawItem> inWorld, onScreen;
   SkeletonSystem::Of(world).CollectDrawItems(DrawSurface::World, inWorld);
   SkeletonSystem::Of(world).CollectDrawItems(DrawSurface::ScreenUi, onScreen);
   EXPECT_EQ(inWorld.size(), 3u);
@@ -183,7 +183,7 @@ children:
   EXPECT_EQ(figure->State().CurrentName(0), "Carry");
   EXPECT_TRUE(figure->State().Current(0)->Loops());
   Run(1);
-  const std::vector<DrawItem> items = Items(*figure);
+  const std::vector<SkeletonDrawItem> items = Items(*figure);
   EXPECT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].mask, MaskInteraction::VisibleOutsideMask);
   Skeleton& skeleton = figure->GetSkeleton();

@@ -1,5 +1,5 @@
-// What a figure hands the drawing side each frame: one textured picture per visible slot, back to front. The
-// renderer turns the image key into a texture and draws it through `transform`.
+// What a figure hands the drawing side each frame: one picture per visible slot, back to front. To draw one,
+// map the unit square to the picture's size in SVG units, then through `transform` to world coordinates.
 #pragma once
 #include <string_view>
 
@@ -14,7 +14,7 @@ enum class DrawSurface { World, ScreenUi };
 enum class MaskInteraction { None, VisibleOutsideMask };
 
 struct SkeletonDrawItem {
-  std::string_view image;  // the image key (valid while the figure keeps its skeleton data)
+  std::string_view image;  // the SVG's path below the asset root (valid while the figure keeps its data)
   Affine transform;        // picture coordinates (SVG units, origin top-left, y down) to world coordinates
   Color tint;              // figure colour x skeleton colour x slot colour, straight alpha
   int sortingLayer = 0;

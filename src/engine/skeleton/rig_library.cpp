@@ -252,8 +252,9 @@ struct RigLibrary::Build {
         a.name = e.key;
         const Value& image = p.Get("image");
         a.image = images.empty() ? image.AsString() : images + "/" + image.AsString();
+        if (!a.image.ends_with(".svg")) a.image += ".svg";
         if (lib.imageExists_ && !lib.imageExists_(a.image))
-          throw image.Error(a.image, fmt::format("no picture '{}' ({}.svg)", a.image, a.image));
+          throw image.Error(a.image, fmt::format("no picture '{}'", a.image));
         if (const Value* v = p.Find("offset")) a.offset = PairOf(*v);
         a.rotation = OptionalFloat(p, "rotation", 0);
         if (const Value* v = p.Find("scale")) a.scale = ScaleOf(*v);
@@ -466,7 +467,7 @@ RigLibrary::RigLibrary(fs::path root)
       }),
       imageExists_([root](const std::string& key) {
         std::error_code ec;
-        return fs::is_regular_file(root / (key + ".svg"), ec);
+        return fs::is_regular_file(root / key, ec);
       }) {}
 
 RigLibrary::RigLibrary(ReadFile read, ImageExists imageExists)

@@ -48,7 +48,8 @@
 // Units and directions. Bones use the engine's convention: rig units are picture pixels, y points up, angles
 // are degrees counter-clockwise. A picture's `pivot` is read straight off its SVG (origin top-left, y down):
 // it is the point of the picture that sits at `offset` in the bone's space, turned by `rotation` and sized by
-// `scale`. An image key is the SVG's path below the asset root without ".svg"; `images` is put in front.
+// `scale`. `image` names the SVG file, ".svg" left out or not; `images` is put in front. The picture's key is
+// then its path below the asset root (cast/man/arm.svg), as sprites elsewhere name theirs.
 //
 // Keys. Rotate keys hold degrees added to the setup rotation, translate keys an offset added to the setup
 // position (x and y default to 0), scale keys factors of the setup scale (default 1). `ease` says how a key
@@ -94,10 +95,10 @@ class RigLibrary {
  public:
   // The text of a file below the asset root, or nothing when there is no such file.
   using ReadFile = std::function<std::optional<std::string>(const std::string& path)>;
-  // Whether a picture exists for an image key.
+  // Whether a picture exists for an image key (an SVG path below the asset root).
   using ImageExists = std::function<bool(const std::string& key)>;
 
-  // Files below `root`; every picture must exist as root/<key>.svg.
+  // Files below `root`; every picture must exist as root/<key>.
   explicit RigLibrary(std::filesystem::path root);
   // Files from elsewhere (tests, packed assets). An empty `imageExists` skips the picture check.
   RigLibrary(ReadFile read, ImageExists imageExists);

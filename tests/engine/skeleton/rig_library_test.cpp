@@ -40,7 +40,7 @@ TEST(RigLibrary, TheSampleArmPlacesItsPicturesOnItsBones) {
   std::vector<SkeletonDrawItem> items;
   skeleton.AppendDrawItems(Affine{}, Color{}, {}, items);
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_EQ(items[2].image, "arm/hand-open");
+  EXPECT_EQ(items[2].image, "arm/hand-open.svg");
   // Rig pixels are world units / 100. The upper arm's pivot sits on the shoulder; the hand's pivot 90 px
   // along the forearm, which starts at the elbow 100 px along the raised upper arm.
   const float c = std::cos(45 * kDegToRad), s = std::sin(45 * kDegToRad);
@@ -92,8 +92,8 @@ TEST(RigLibrary, AFigureExtendsTheRigWithPartsACostumeAndAnAnimationBuiltFromACl
   state.Apply(skeleton);
   EXPECT_FLOAT_EQ(skeleton.FindBone("upper")->rotation, 30) << "from the clip";
   EXPECT_FLOAT_EQ(skeleton.FindBone("lower")->rotation, 70) << "the figure's own key replaces the clip's";
-  EXPECT_EQ(skeleton.FindSlot("hand")->Attachment()->image, "arm/glove-open") << "the costume it wears";
-  EXPECT_EQ(skeleton.FindSlot("bottle")->Attachment()->image, "arm/bottle");
+  EXPECT_EQ(skeleton.FindSlot("hand")->Attachment()->image, "arm/glove-open.svg") << "the costume it wears";
+  EXPECT_EQ(skeleton.FindSlot("bottle")->Attachment()->image, "arm/bottle.svg");
 }
 
 // The smallest rig the faulty files below add to; its lines are 1 to 7.
@@ -205,13 +205,13 @@ TEST(RigLibrary, BadContentNamesTheFileTheLineAndTheName) {
 
 TEST(RigLibrary, AMissingPictureIsNamedWithItsFolder) {
   RigLibrary library([](const std::string&) { return std::string("images: pics\n") + kBase; },
-                     [](const std::string& key) { return key != "pics/one"; });
+                     [](const std::string& key) { return key != "pics/one.svg"; });
   try {
     library.Load("rig.yaml");
     FAIL() << "no error";
   } catch (const ContentError& e) {
     EXPECT_EQ(e.Line(), 8);
-    EXPECT_EQ(e.Name(), "pics/one");
+    EXPECT_EQ(e.Name(), "pics/one.svg");
   }
 }
 

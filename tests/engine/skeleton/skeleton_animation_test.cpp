@@ -95,16 +95,16 @@ TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
     return out;
   };
   using Images = std::vector<std::string>;
-  EXPECT_EQ(images(), (Images{"arm/upper", "arm/lower", "arm/hand-open"}));
+  EXPECT_EQ(images(), (Images{"arm/upper.svg", "arm/lower.svg", "arm/hand-open.svg"}));
   figure.FindSlot("hand")->SetAlpha(0);
   Run(2);
-  EXPECT_EQ(images(), (Images{"arm/upper", "arm/lower"})) << "hidden through the animation's frames";
+  EXPECT_EQ(images(), (Images{"arm/upper.svg", "arm/lower.svg"})) << "hidden through the animation's frames";
   figure.FindSlot("hand")->SetAlpha(1);
   figure.SetAttachment("hand", "fist");
   Run(2);
-  EXPECT_EQ(images().back(), "arm/hand-fist");
+  EXPECT_EQ(images().back(), "arm/hand-fist.svg");
   figure.SetSkins({"gloved"});
-  EXPECT_EQ(images().back(), "arm/glove-fist");
+  EXPECT_EQ(images().back(), "arm/glove-fist.svg");
   EXPECT_EQ(figure.FindSlot("nose"), nullptr);
   EXPECT_THROW(figure.SetAttachment("hand", "claw"), ContentError);
   EXPECT_THROW(figure.SetSkins({"wizard"}), ContentError);
@@ -156,7 +156,7 @@ TEST_F(FigureFixture, AScreenFigureIsDrawnInTheInterfaceOnly) {
   SkeletonSystem::Of(world).CollectDrawItems(DrawSurface::ScreenUi, onScreen);
   EXPECT_EQ(inWorld.size(), 3u);
   EXPECT_EQ(onScreen.size(), 4u);
-  EXPECT_EQ(onScreen.back().image, "arm/glove-open");
+  EXPECT_EQ(onScreen.back().image, "arm/glove-open.svg");
 }
 
 TEST_F(FigureFixture, ATemplateBuildsAFigureFromItsRigFile) {

@@ -18,6 +18,9 @@
 #include "engine/scene/world.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/touch/touch_input.hpp"
+#include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/rig_library.hpp"
+#include "engine/skeleton/skeleton_system.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace {
@@ -38,6 +41,7 @@ struct GameApp::Impl {
   std::unique_ptr<eng::AssetDb> assets;
   std::unique_ptr<eng::Mixer> mixer;
   std::unique_ptr<eng::AudioLibrary> sounds;
+  std::unique_ptr<eng::RigLibrary> rigs;
   eng::MessageBus messages;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
@@ -63,6 +67,7 @@ GameApp::GameApp(AppOptions options) {
   impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
   impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
   impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
+  impl_->rigs = std::make_unique<eng::RigLibrary>(o.assets);
 
   impl_->world = std::make_unique<eng::World>();
   eng::World& w = *impl_->world;
@@ -72,10 +77,13 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(&impl_->messages);
   w.Provide(impl_->mixer.get());
   w.Provide(impl_->sounds.get());
+  w.Provide(impl_->rigs.get());
   w.Install<eng::TweenSystem>(o.seed);
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
   touch.SetViewport({float(px.width), float(px.height)});
+  w.Install<eng::SkeletonSystem>();
+  w.Install<eng::BoneFollowerSystem>();
   w.Install<eng::SceneManager>(*impl_->assets);
   GameContext::Set(&w);
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/clock.hpp"

@@ -116,9 +116,10 @@ void Overlay(Animation& base, Animation over) {
   for (AnimationEvent& e : over.events) base.events.push_back(std::move(e));
 }
 
-constexpr std::array<std::string_view, 12> kTopKeys = {"extends", "images", "pixels-per-unit", "clips",
-                                                       "bones",   "slots",  "attachments",     "skins",
-                                                       "skin",    "mix",    "mixes",           "animations"};
+constexpr std::array<std::string_view, 13> kTopKeys = {
+    "extends",     "images", "pixels-per-unit", "clips", "bones",
+    "proportions", "slots",  "attachments",     "skins", "skin",
+    "mix",         "mixes",  "animations"};
 
 }  // namespace
 
@@ -151,6 +152,7 @@ struct RigLibrary::Build {
       }
     if (data.skins.empty()) data.skins.push_back(SkinData{"default", {}});
     if (const Value* v = doc.Find("bones")) Bones(*v);
+    if (const Value* v = doc.Find("proportions")) Proportions(*v);
     if (const Value* v = doc.Find("slots")) Slots(*v);
     for (SkinData& s : data.skins) s.slots.resize(data.slots.size());
     if (const Value* v = doc.Find("attachments")) Pictures(*v, data.skins.front());
@@ -209,6 +211,22 @@ struct RigLibrary::Build {
       if (const Value* s = b.Find("scale")) bone.scale = ScaleOf(*s);
       bone.length = OptionalFloat(b, "length", 0);
       data.bones.push_back(std::move(bone));
+    }
+  }
+
+  // Bones placed anew, inherited ones included: a child's shorter legs and bigger head. Only the values
+  // written change.
+  void Proportions(const Value& map) {
+    for (const Value::Entry& e : map.Map()) {
+      const int i = data.FindBone(e.key);
+      if (i < 0) throw e.Error(fmt::format("no bone '{}' in this rig", e.key));
+      const Value& b = e.value;
+      b.AllowOnlyKeys({"x", "y", "rotation", "scale", "length"});
+      BoneData& bone = data.bones[size_t(i)];
+      bone.position = {OptionalFloat(b, "x", bone.position.x), OptionalFloat(b, "y", bone.position.y)};
+      bone.rotation = OptionalFloat(b, "rotation", bone.rotation);
+      if (const Value* s = b.Find("scale")) bone.scale = ScaleOf(*s);
+      bone.length = OptionalFloat(b, "length", bone.length);
     }
   }
 

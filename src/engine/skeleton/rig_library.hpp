@@ -59,7 +59,11 @@
 //
 // Figures and clips. A figure file says `extends: cast/man.rig.yaml` and then adds to what it extends: bones,
 // slots (placed with `above` / `below`), pictures (over the default look), skins (merged by name), the skins
-// worn, mixes, clip libraries and animations (replacing those of the same name). An animation may start from
+// worn, mixes, clip libraries and animations (replacing those of the same name). It may also place bones it
+// inherited anew, changing only the values it writes, so one rig serves a tall man and a small child:
+//   proportions:
+//     root: {scale: 0.75}
+//     head: {scale: 1.3, y: 10} An animation may start from
 // shared clips and add keys of its own:
 //   animations:
 //     Run:

@@ -96,6 +96,29 @@ TEST(RigLibrary, AFigureExtendsTheRigWithPartsACostumeAndAnAnimationBuiltFromACl
   EXPECT_EQ(skeleton.FindSlot("bottle")->Attachment()->image, "arm/bottle.svg");
 }
 
+TEST(RigLibrary, AFigurePlacesInheritedBonesAnewWithoutChangingTheRig) {
+  auto library = test::MemoryLibrary({
+      {"man.rig.yaml",
+       "bones:\n  - {name: root}\n  - {name: head, parent: root, x: 3, y: 100, rotation: 5}\n"
+       "  - {name: hat, parent: head, y: 40}\n"},
+      {"child.yaml",
+       "extends: ./man.rig.yaml\nproportions:\n  root: {scale: 0.5}\n  head: {y: 80, scale: [1.2, 1.3]}\n"},
+  });
+  const auto child = library->Load("child.yaml");
+  const BoneData& head = child->bones[size_t(child->FindBone("head"))];
+  ExpectNear(head.position, {3, 80}, "only y was written");
+  EXPECT_FLOAT_EQ(head.rotation, 5);
+  ExpectNear(head.scale, {1.2f, 1.3f}, "head scale");
+
+  Skeleton skeleton(child);
+  // The hat rides 40 px above the head, which stands 80 px up: both shrink with the root.
+  ExpectNear(skeleton.FindBone("hat")->World().Apply({0, 0}),
+             Vec2{3, 80} * 0.5f + Rotate({0, 40 * 1.3f}, 5) * 0.5f, "hat");
+  const auto man = library->Load("man.rig.yaml");
+  ExpectNear(man->bones[size_t(man->FindBone("head"))].position, {3, 100}, "the rig keeps its head");
+  EXPECT_FLOAT_EQ(man->bones[0].scale.x, 1);
+}
+
 // The smallest rig the faulty files below add to; its lines are 1 to 7.
 const std::string kBase = R"(bones:
   - {name: a}
@@ -169,6 +192,16 @@ TEST(RigLibrary, BadContentNamesTheFileTheLineAndTheName) {
        "rig.yaml",
        14,
        "time"},
+      {"proportions of an unknown bone",
+       {{"base.yaml", kBase}, {"fig.yaml", "extends: ./base.yaml\nproportions:\n  hed: {scale: 2}\n"}},
+       "fig.yaml",
+       3,
+       "hed"},
+      {"misspelt proportion",
+       {{"base.yaml", kBase}, {"fig.yaml", "extends: ./base.yaml\nproportions:\n  a: {scael: 2}\n"}},
+       "fig.yaml",
+       3,
+       "scael"},
       {"extends a missing file",
        {{"fig.yaml", "extends: cast/none.rig.yaml\n"}},
        "fig.yaml",

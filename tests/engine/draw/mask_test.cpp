@@ -12,16 +12,17 @@ using testing::DrawWorld;
 
 const Rgba8 kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
-// A white backdrop, a red square seen only inside masks and a blue one only outside them, both covering the
-// whole screen, plus the masks given (each `[x, y, w, h]` in world units, around its centre).
+// A white backdrop; over its left half a blue square seen only outside masks, over its right half a red one
+// seen only inside them; and the masks given (each `[x, y, w, h]` in world units, around its centre). So left of
+// the middle white means "masked out" and right of it white means "not masked in".
 std::string Stage(std::initializer_list<Rect> masks) {
   std::string yaml =
       "name: Stage\nchildren:\n"
       "  - name: back\n    components:\n      - SpriteRenderer: {sprite: solid/white.svg, size: [20, 20], order: -1}\n"
-      "  - name: inside\n    components:\n      - SpriteRenderer: {sprite: solid/red.svg, size: [20, 20], "
-      "mask: VisibleInsideMask}\n"
-      "  - name: outside\n    components:\n      - SpriteRenderer: {sprite: solid/blue.svg, size: [20, 20], "
-      "mask: VisibleOutsideMask, order: 1}\n";
+      "  - name: outside\n    position: [-5.4, 0]\n    components:\n"
+      "      - SpriteRenderer: {sprite: solid/blue.svg, size: [10.8, 20], mask: VisibleOutsideMask}\n"
+      "  - name: inside\n    position: [5.4, 0]\n    components:\n"
+      "      - SpriteRenderer: {sprite: solid/red.svg, size: [10.8, 20], mask: VisibleInsideMask}\n";
   for (const Rect& m : masks)
     yaml += "  - name: mask\n    position: [" + std::to_string(m.x) + ", " + std::to_string(m.y) +
             "]\n    components:\n      - SpriteMask: {size: [" + std::to_string(m.w) + ", " + std::to_string(m.h) +
@@ -41,14 +42,20 @@ TEST(SpriteMask, MaskedRenderersShowOnlyInsideOrOutsideTheActiveMasks) {
     std::initializer_list<Probe> probes;
   };
   const Case cases[] = {
-      {"no mask: inside-mask renderers vanish, outside-mask ones cover all", {}, {{{0, 0}, kBlue}, {{4, 8}, kBlue}}},
+      {"no mask: inside-mask renderers vanish, outside-mask ones show",
+       {},
+       {{{-3, 0}, kBlue}, {{-1, 8}, kBlue}, {{3, 0}, kWhite}, {{1, -8}, kWhite}}},
       {"one mask",
        {{0, 0, 4, 4}},
-       {{{0, 0}, kRed}, {{1.8f, 1.8f}, kRed}, {{2.3f, 0}, kBlue}, {{0, -2.3f}, kBlue}, {{-4, 7}, kBlue}}},
+       {{{-1, 0}, kWhite}, {{1, 0}, kRed}, {{1.8f, 1.8f}, kRed}, {{-3, 0}, kBlue}, {{3, 0}, kWhite},
+        {{1, 2.3f}, kWhite}, {{-1, 2.3f}, kBlue}}},
       {"two overlapping masks: their union",
        {{-1, 0, 4, 2}, {1, 0, 4, 2}},
-       {{{-2.8f, 0}, kRed}, {{0, 0}, kRed}, {{2.8f, 0}, kRed}, {{0, 1.3f}, kBlue}, {{3.3f, 0}, kBlue}}},
-      {"two apart", {{-3, 5, 2, 2}, {3, -5, 2, 2}}, {{{-3, 5}, kRed}, {{3, -5}, kRed}, {{0, 0}, kBlue}, {{3, 5}, kBlue}}},
+       {{{-2.8f, 0}, kWhite}, {{-0.5f, 0}, kWhite}, {{0.5f, 0}, kRed}, {{2.8f, 0}, kRed}, {{2.8f, 1.3f}, kWhite},
+        {{-2.8f, 1.3f}, kBlue}, {{3.3f, 0}, kWhite}, {{-3.3f, 0}, kBlue}}},
+      {"two apart",
+       {{-3, 5, 2, 2}, {3, -5, 2, 2}},
+       {{{-3, 5}, kWhite}, {{3, -5}, kRed}, {{-3, -5}, kBlue}, {{3, 5}, kWhite}, {{-3, 3.7f}, kBlue}}},
   };
   for (const Case& c : cases) {
     DrawWorld w;
@@ -64,12 +71,17 @@ TEST(SpriteMask, MaskedRenderersShowOnlyInsideOrOutsideTheActiveMasks) {
 TEST(SpriteMask, AMaskSwitchedOffStopsMasking) {
   DrawWorld w;
   Object& stage = w.Build(Stage({{0, 0, 4, 4}}));
-  EXPECT_EQ(DrawWorld::At(w.Shot(), {0, 0}), kRed);
+  Image shot = w.Shot();
+  EXPECT_EQ(DrawWorld::At(shot, {1, 0}), kRed);
+  EXPECT_EQ(DrawWorld::At(shot, {-1, 0}), kWhite);
   stage.Find("mask")->SetActive(false);
-  EXPECT_EQ(DrawWorld::At(w.Shot(), {0, 0}), kBlue);
+  shot = w.Shot();
+  EXPECT_EQ(DrawWorld::At(shot, {1, 0}), kWhite);
+  EXPECT_EQ(DrawWorld::At(shot, {-1, 0}), kBlue);
+  stage.Find("mask")->SetActive(true);
   w.world().Destroy(*stage.Find("mask"));
   w.world().Step(0.016);
-  EXPECT_EQ(DrawWorld::At(w.Shot(), {0, 0}), kBlue);
+  EXPECT_EQ(DrawWorld::At(w.Shot(), {1, 0}), kWhite);
 }
 
 TEST(SpriteMask, AMaskTakesItsSpritesRectangleAndFollowsItsObject) {
@@ -86,7 +98,8 @@ TEST(SpriteMask, AMaskTakesItsSpritesRectangleAndFollowsItsObject) {
   EXPECT_FLOAT_EQ(r.h, 4);
   const Image shot = w.Shot();
   EXPECT_EQ(DrawWorld::At(shot, {3, 1.8f}), kRed);
-  EXPECT_EQ(DrawWorld::At(shot, {4.3f, 0}), kBlue);
+  EXPECT_EQ(DrawWorld::At(shot, {4.3f, 0}), kWhite);
+  EXPECT_EQ(DrawWorld::At(shot, {3, -2.3f}), kWhite);
 }
 
 TEST(SubtractRect, PiecesAreDisjointCoverTheRestAndMissTheHole) {

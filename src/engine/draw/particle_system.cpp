@@ -11,8 +11,7 @@ namespace eng {
 
 namespace {
 
-const bool registered = RegisterComponent<ParticleSystem>("ParticleSystem", [](auto& t) {
-  t.template Base<RendererComponent>();
+const bool registered = RegisterRenderer<ParticleSystem>("ParticleSystem", [](auto& t) {
   t.Field("sprite", &ParticleSystem::sprite);
   t.Field("duration", &ParticleSystem::duration);
   t.Field("looping", &ParticleSystem::looping);

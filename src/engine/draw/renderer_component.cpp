@@ -1,30 +1,32 @@
 #include "engine/draw/renderer_component.hpp"
 
-#include "engine/assets/type_registry.hpp"
 #include "engine/draw/draw_registry.hpp"
 #include "engine/scene/world.hpp"
 
 namespace eng {
 
-namespace {
-
 // The base is abstract, so it is registered by hand: it has fields and a cast (for references such as a
 // level's list of renderers) but nothing can add a bare renderer to an object.
-const bool registered = [] {
-  EnumNames<MaskInteraction>::Set({{"None", MaskInteraction::None},
-                                   {"VisibleInsideMask", MaskInteraction::VisibleInsideMask},
-                                   {"VisibleOutsideMask", MaskInteraction::VisibleOutsideMask}});
-  TypeInfo& info = TypeRegistry::Instance().Add("Renderer");
-  info.cast = [](Component& c) -> void* { return dynamic_cast<RendererComponent*>(&c); };
-  TypeOf<RendererComponent>::info = &info;
-  TypeBuilder<RendererComponent> t(info);
-  t.Field("layer", &RendererComponent::sortingLayer);
-  t.Field("order", &RendererComponent::orderInLayer);
-  t.Field("mask", &RendererComponent::maskInteraction);
-  t.Field("tint", &RendererComponent::tint);
-  return true;
-}();
+void RegisterRendererBase() {
+  static const bool once = [] {
+    EnumNames<MaskInteraction>::Set({{"None", MaskInteraction::None},
+                                     {"VisibleInsideMask", MaskInteraction::VisibleInsideMask},
+                                     {"VisibleOutsideMask", MaskInteraction::VisibleOutsideMask}});
+    TypeInfo& info = TypeRegistry::Instance().Add("Renderer");
+    info.cast = [](Component& c) -> void* { return dynamic_cast<RendererComponent*>(&c); };
+    TypeOf<RendererComponent>::info = &info;
+    TypeBuilder<RendererComponent> t(info);
+    t.Field("layer", &RendererComponent::sortingLayer);
+    t.Field("order", &RendererComponent::orderInLayer);
+    t.Field("mask", &RendererComponent::maskInteraction);
+    t.Field("tint", &RendererComponent::tint);
+    return true;
+  }();
+  (void)once;
+}
 
+namespace {
+const bool registered = (RegisterRendererBase(), true);
 }  // namespace
 
 RendererComponent::~RendererComponent() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/assets/type_registry.hpp"
 #include "engine/draw/sorting_layers.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/render/draw_list.hpp"
@@ -52,5 +53,21 @@ class RendererComponent : public Component {
   DrawRegistry* registry_ = nullptr;  // set while listed
   std::uint64_t serial_ = 0;          // order of first listing: ties in layer and order draw in this order
 };
+
+// Registers the base's content type ("Renderer": layer, order, mask, tint) once; safe to call from any static
+// initialiser, whatever order the units start in.
+void RegisterRendererBase();
+
+// Registers a renderer type: RegisterComponent with the base's fields inherited.
+//   static const bool registered = eng::RegisterRenderer<SkeletonRenderer>("SkeletonRenderer", [](auto& t) {...});
+template <class T, class F>
+bool RegisterRenderer(std::string name, F&& describe) {
+  static_assert(std::is_base_of_v<RendererComponent, T>);
+  RegisterRendererBase();
+  return RegisterComponent<T>(std::move(name), [&](auto& t) {
+    t.template Base<RendererComponent>();
+    describe(t);
+  });
+}
 
 }  // namespace eng

@@ -10,8 +10,7 @@ namespace eng {
 
 namespace {
 
-const bool registered = RegisterComponent<SpriteRenderer>("SpriteRenderer", [](auto& t) {
-  t.template Base<RendererComponent>();
+const bool registered = RegisterRenderer<SpriteRenderer>("SpriteRenderer", [](auto& t) {
   t.Field("sprite", &SpriteRenderer::sprite);
   t.Field("color", &SpriteRenderer::color);
   t.Field("flipX", &SpriteRenderer::flipX);

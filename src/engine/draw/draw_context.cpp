@@ -65,7 +65,9 @@ void DrawContext::AddQuad(const RendererComponent& renderer, TextureId texture, 
 
   const DrawOrder order = renderer.Order();
   switch (renderer.maskInteraction) {
-    case MaskInteraction::None: list_.AddQuad(order, texture, quad, c); break;
+    case MaskInteraction::None:
+      list_.AddQuad(order, texture, quad, c);
+      break;
     case MaskInteraction::VisibleInsideMask:
       for (const Clip& clip : inside_) list_.AddQuad(order, texture, quad, c, clip);
       break;

@@ -1,6 +1,6 @@
-// What a renderer sees while it adds its quads to a frame: the draw list, the camera's map from world to target
-// pixels, and the active sprite masks already cut into clip rectangles. AddQuad does the common work (order,
-// tint, masks, dropping what is off the target) so each renderer only says what it draws where.
+// What a renderer sees while it adds its quads to a frame: the draw list, the camera's map from world to
+// target pixels, and the active sprite masks already cut into clip rectangles. AddQuad does the common work
+// (order, tint, masks, dropping what is off the target) so each renderer only says what it draws where.
 #pragma once
 #include <span>
 #include <vector>
@@ -22,10 +22,11 @@ class DrawContext {
   const Affine& PixelsFromWorld() const { return pixelsFromWorld_; }
   PixelSize Target() const { return target_; }
 
-  // `worldFromUnit` maps the picture's unit square ((0,0) its top-left, (1,1) its bottom-right) into the world.
-  // The colour is multiplied by the renderer's tint; a quad wholly off the target, or fully transparent, is
-  // dropped.
-  void AddQuad(const RendererComponent& renderer, TextureId texture, const Affine& worldFromUnit, Color colour);
+  // `worldFromUnit` maps the picture's unit square ((0,0) its top-left, (1,1) its bottom-right) into the
+  // world. The colour is multiplied by the renderer's tint; a quad wholly off the target, or fully
+  // transparent, is dropped.
+  void AddQuad(const RendererComponent& renderer, TextureId texture, const Affine& worldFromUnit,
+               Color colour);
 
   std::size_t quadsAdded() const { return quadsAdded_; }
 

@@ -17,8 +17,9 @@ void DrawRegistry::Add(RendererComponent& renderer) {
   if (renderer.serial_ == 0) renderer.serial_ = nextSerial_++;
   renderer.registry_ = this;
   // Kept in order of first listing, so a renderer switched off and on again keeps its place among equals.
-  const auto at = std::upper_bound(renderers_.begin(), renderers_.end(), renderer.serial_,
-                                   [](std::uint64_t s, const RendererComponent* r) { return s < r->serial_; });
+  const auto at =
+      std::upper_bound(renderers_.begin(), renderers_.end(), renderer.serial_,
+                       [](std::uint64_t s, const RendererComponent* r) { return s < r->serial_; });
   renderers_.insert(at, &renderer);
 }
 

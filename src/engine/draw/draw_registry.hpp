@@ -1,5 +1,5 @@
-// The world's list of live renderers and sprite masks, kept as they are enabled and disabled, so drawing a frame
-// never walks the object tree. Installed into the world on first use.
+// The world's list of live renderers and sprite masks, kept as they are enabled and disabled, so drawing a
+// frame never walks the object tree. Installed into the world on first use.
 #pragma once
 #include <cstdint>
 #include <span>

@@ -86,7 +86,9 @@ void ParticleSystem::Emit(int count, float spreadOver) {
   for (int i = 0; i < count && particles_.size() < size_t(std::max(maxParticles, 0)); ++i) {
     Vec2 local, dir;
     switch (shape.type) {
-      case EmitterShapeType::Point: dir = Direction(random_.Unit() * kTwoPi); break;
+      case EmitterShapeType::Point:
+        dir = Direction(random_.Unit() * kTwoPi);
+        break;
       case EmitterShapeType::Circle: {
         dir = Direction(random_.Unit() * kTwoPi);
         const float r = shape.edge ? shape.radius : shape.radius * std::sqrt(random_.Unit());
@@ -152,8 +154,7 @@ void ParticleSystem::Simulate(float dt) {
           for (int k = 0; k < std::max(b.cycles, 1); ++k) {
             const float at = cycleStart + b.time + float(k) * b.interval;
             if (at >= cycleStart + cycle) break;
-            if (at >= before && at < after)
-              Emit(int(std::lround(b.count.Pick(random_))), 0);
+            if (at >= before && at < after) Emit(int(std::lround(b.count.Pick(random_))), 0);
           }
       }
       const float emitUntil = looping ? after : std::min(after, cycle);
@@ -179,7 +180,8 @@ void ParticleSystem::Collect(DrawContext& ctx) {
     if (w <= 0) continue;
     Color c = colorOverLife.At(t);
     c = {c.r * p.color.r, c.g * p.color.g, c.b * p.color.b, c.a * p.color.a * alphaOverLife.At(t)};
-    const Affine placed = Affine::TRS(p.position, p.rotation, {1, 1}) * QuadFromSprite({w, w * aspect}, {0.5f, 0.5f});
+    const Affine placed =
+        Affine::TRS(p.position, p.rotation, {1, 1}) * QuadFromSprite({w, w * aspect}, {0.5f, 0.5f});
     ctx.AddQuad(*this, texture, placed, c);
   }
 }

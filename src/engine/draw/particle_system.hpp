@@ -1,7 +1,7 @@
-// A particle effect: splats, dust, stars, smoke, fire, splashes, sparks. Particles are emitted from a shape at
-// a rate over time and in bursts, live in world space (a moving emitter leaves them behind), fall under gravity
-// and drag, and change size, opacity and colour over their life. An effect plays the same way each time from
-// the same seed and history, and allocates nothing once its pool is made.
+// A particle effect: splats, dust, stars, smoke, fire, splashes, sparks. Particles are emitted from a shape
+// at a rate over time and in bursts, live in world space (a moving emitter leaves them behind), fall under
+// gravity and drag, and change size, opacity and colour over their life. An effect plays the same way each
+// time from the same seed and history, and allocates nothing once its pool is made.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -23,18 +23,18 @@ class ParticleSystem : public RendererComponent {
   bool playOnAwake = true;  // plays each time it is enabled
   float startDelay = 0;
   int maxParticles = 200;
-  int seed = 0;  // 0: taken from the object's instance id
+  int seed = 0;    // 0: taken from the object's instance id
   float rate = 0;  // particles a second while emitting
   std::vector<ParticleBurst> bursts;
   EmitterShape shape;
   FloatRange startLifetime{1, 1};
-  FloatRange startSpeed{2, 2};  // world units a second
+  FloatRange startSpeed{2, 2};       // world units a second
   FloatRange startSize{0.3f, 0.3f};  // world units across
-  FloatRange startRotation;  // degrees
-  FloatRange spin;           // degrees a second
+  FloatRange startRotation;          // degrees
+  FloatRange spin;                   // degrees a second
   ColorRange startColor;
-  Vec2 gravity;              // world units a second squared
-  float drag = 0;            // share of speed lost a second
+  Vec2 gravity;    // world units a second squared
+  float drag = 0;  // share of speed lost a second
   Curve sizeOverLife;
   Curve alphaOverLife;
   Gradient colorOverLife;

@@ -1,6 +1,6 @@
-// The values a particle effect is described with in content: random ranges, curves and colour gradients over a
-// particle's life, the emitter's shape and its bursts, and the small seeded random source that makes an effect
-// play the same way every time from the same seed.
+// The values a particle effect is described with in content: random ranges, curves and colour gradients over
+// a particle's life, the emitter's shape and its bursts, and the small seeded random source that makes an
+// effect play the same way every time from the same seed.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -10,7 +10,8 @@
 
 namespace eng {
 
-// xorshift64*: the same sequence on every platform and library, which the standard distributions do not promise.
+// xorshift64*: the same sequence on every platform and library, which the standard distributions do not
+// promise.
 class ParticleRandom {
  public:
   explicit ParticleRandom(std::uint64_t seed = 1);
@@ -41,7 +42,8 @@ struct Curve {
   float At(float t) const;
 };
 
-// A colour over a particle's life: `"#FFFFFF"` or keys `[[0, "#FFFFFF"], [1, "#EF476F00"]]`. No keys is white.
+// A colour over a particle's life: `"#FFFFFF"` or keys `[[0, "#FFFFFF"], [1, "#EF476F00"]]`. No keys is
+// white.
 struct Gradient {
   struct Key {
     float t = 0;

@@ -16,7 +16,8 @@ struct PictureLibrary::Job {
   std::shared_ptr<std::shared_ptr<const SvgDocument>> document;
 };
 
-PictureLibrary::PictureLibrary(std::filesystem::path root, RasterQueue& queue, Renderer* renderer, float scale)
+PictureLibrary::PictureLibrary(std::filesystem::path root, RasterQueue& queue, Renderer* renderer,
+                               float scale)
     : root_(std::move(root)), queue_(queue), renderer_(renderer), scale_(scale) {}
 
 PictureLibrary::~PictureLibrary() = default;
@@ -110,7 +111,8 @@ void PictureLibrary::SetScale(float scale) {
     if (picture->document_) StartJob(*picture);
 }
 
-std::shared_ptr<const Picture> PictureLibrary::Acquire(const std::string& path, const ContentLocation& namedAt) {
+std::shared_ptr<const Picture> PictureLibrary::Acquire(const std::string& path,
+                                                       const ContentLocation& namedAt) {
   return Entry(path, namedAt);
 }
 

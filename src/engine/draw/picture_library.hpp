@@ -1,9 +1,9 @@
-// The pictures of the game: SVG files under the asset root, each read once and rasterised on the raster queue's
-// workers at the screen's current scale, then uploaded on the main thread. Levels ask for their pictures ahead
-// (the library is the asset database's provider for ".svg"), so a level is built only once its art is ready.
-// When the scale changes every picture is rasterised again, and the old texture is drawn until the new one has
-// arrived: sharp again after a resize, never blank. A missing or broken file is a ContentError that names the
-// picture and the content line that named it.
+// The pictures of the game: SVG files under the asset root, each read once and rasterised on the raster
+// queue's workers at the screen's current scale, then uploaded on the main thread. Levels ask for their
+// pictures ahead (the library is the asset database's provider for ".svg"), so a level is built only once its
+// art is ready. When the scale changes every picture is rasterised again, and the old texture is drawn until
+// the new one has arrived: sharp again after a resize, never blank. A missing or broken file is a
+// ContentError that names the picture and the content line that named it.
 #pragma once
 #include <filesystem>
 #include <memory>
@@ -65,11 +65,13 @@ class PictureLibrary : public DependencyProvider {
   // Rasterises every picture again at the new scale (the old textures stay until the new ones arrive).
   void SetScale(float scale);
 
-  // The picture at `path` (relative to the root), its loading started. `namedAt` is the content that names it,
-  // for messages. Throws ContentError there when no such file exists.
+  // The picture at `path` (relative to the root), its loading started. `namedAt` is the content that names
+  // it, for messages. Throws ContentError there when no such file exists.
   std::shared_ptr<const Picture> Acquire(const std::string& path, const ContentLocation& namedAt = {});
-  // The same, and waits until its document is read so its size is known; throws ContentError when it is broken.
-  std::shared_ptr<const Picture> AcquireMeasured(const std::string& path, const ContentLocation& namedAt = {});
+  // The same, and waits until its document is read so its size is known; throws ContentError when it is
+  // broken.
+  std::shared_ptr<const Picture> AcquireMeasured(const std::string& path,
+                                                 const ContentLocation& namedAt = {});
   // The picture if it is known, else null. For drawing by path (the UI).
   const Picture* Find(const std::string& path) const;
 

@@ -1,7 +1,8 @@
-// The base of everything drawn in the world (sprites, skeletons, particle systems). It holds what decides where
-// its drawing lands in the frame: the sorting layer, the order in that layer, how sprite masks affect it, and a
-// tint that multiplies all it draws (a figure's opacity is this tint's alpha). While active and enabled it is on
-// the world's list of live renderers, and the scene renderer asks it each frame to add its quads.
+// The base of everything drawn in the world (sprites, skeletons, particle systems). It holds what decides
+// where its drawing lands in the frame: the sorting layer, the order in that layer, how sprite masks affect
+// it, and a tint that multiplies all it draws (a figure's opacity is this tint's alpha). While active and
+// enabled it is on the world's list of live renderers, and the scene renderer asks it each frame to add its
+// quads.
 #pragma once
 #include <string_view>
 
@@ -27,10 +28,10 @@ class RendererComponent : public Component {
   RendererComponent() = default;
   ~RendererComponent() override;
 
-  SortingLayer sortingLayer;  // content: layer
-  int orderInLayer = 0;       // content: order
+  SortingLayer sortingLayer;                                // content: layer
+  int orderInLayer = 0;                                     // content: order
   MaskInteraction maskInteraction = MaskInteraction::None;  // content: mask
-  Color tint;                 // content: tint; multiplies every colour this renderer draws
+  Color tint;  // content: tint; multiplies every colour this renderer draws
 
   // Looks the name up in the world's SortingLayers; throws ContentError when there is no such layer.
   void SetSortingLayer(std::string_view name);
@@ -59,7 +60,8 @@ class RendererComponent : public Component {
 void RegisterRendererBase();
 
 // Registers a renderer type: RegisterComponent with the base's fields inherited.
-//   static const bool registered = eng::RegisterRenderer<SkeletonRenderer>("SkeletonRenderer", [](auto& t) {...});
+//   static const bool registered = eng::RegisterRenderer<SkeletonRenderer>("SkeletonRenderer", [](auto& t)
+//   {...});
 template <class T, class F>
 bool RegisterRenderer(std::string name, F&& describe) {
   static_assert(std::is_base_of_v<RendererComponent, T>);

@@ -1,6 +1,6 @@
 // Sorting layers by name: the back-to-front list that content names ("SceneCurrent", "Effects") and that a
-// renderer's draw order starts from. The list lives in content (data/sorting_layers.yaml) and is handed to the
-// world as a service; a name that is not on it is a ContentError, never a silent layer 0.
+// renderer's draw order starts from. The list lives in content (data/sorting_layers.yaml) and is handed to
+// the world as a service; a name that is not on it is a ContentError, never a silent layer 0.
 #pragma once
 #include <filesystem>
 #include <string>

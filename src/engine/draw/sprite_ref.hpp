@@ -1,7 +1,7 @@
-// A picture as content names it for a sprite: the file, the picture's size in design pixels and its pivot (the
-// point the object's position is at, as a fraction from the bottom-left corner). Written `sprite: props/ball.svg`
-// or `sprite: {file: props/ball.svg, pivot: [0.5, 0]}`; reading it looks the picture up in the world's
-// PictureLibrary, so a missing or broken file fails at the line that names it.
+// A picture as content names it for a sprite: the file, the picture's size in design pixels and its pivot
+// (the point the object's position is at, as a fraction from the bottom-left corner). Written `sprite:
+// props/ball.svg` or `sprite: {file: props/ball.svg, pivot: [0.5, 0]}`; reading it looks the picture up in
+// the world's PictureLibrary, so a missing or broken file fails at the line that names it.
 #pragma once
 #include <memory>
 #include <string>
@@ -14,9 +14,9 @@
 namespace eng {
 
 struct SpriteRef {
-  std::string file;          // relative to the asset root; empty for no picture
-  Vec2 size;                 // design pixels
-  Vec2 pivot{0.5f, 0.5f};    // the centre unless content says otherwise
+  std::string file;        // relative to the asset root; empty for no picture
+  Vec2 size;               // design pixels
+  Vec2 pivot{0.5f, 0.5f};  // the centre unless content says otherwise
   std::shared_ptr<const Picture> picture;
 
   bool empty() const { return picture == nullptr; }

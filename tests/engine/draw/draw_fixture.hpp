@@ -22,7 +22,8 @@ namespace eng::testing {
 inline std::string DrawData() { return std::string(GT_SOURCE_DIR) + "/tests/engine/draw/data"; }
 
 inline std::string Describe(Rgba8 c) {
-  return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " + std::to_string(c.a);
+  return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b) + " " +
+         std::to_string(c.a);
 }
 
 class DrawWorld {
@@ -64,12 +65,14 @@ class DrawWorld {
   // The pixel at a world point.
   static Rgba8 At(const Image& shot, Vec2 world) {
     const float ppu = float(shot.height()) / 19.2f;
-    return shot.At(int(float(shot.width()) * 0.5f + world.x * ppu), int(float(shot.height()) * 0.5f - world.y * ppu));
+    return shot.At(int(float(shot.width()) * 0.5f + world.x * ppu),
+                   int(float(shot.height()) * 0.5f - world.y * ppu));
   }
 
  private:
   World world_;
-  SortingLayers layers_{{"Default", "Background", "SceneNext", "SceneCurrent", "Foreground", "Effects"}, "layers"};
+  SortingLayers layers_{{"Default", "Background", "SceneNext", "SceneCurrent", "Foreground", "Effects"},
+                        "layers"};
   Display display_;
   Renderer renderer_;
   RasterQueue queue_{2};

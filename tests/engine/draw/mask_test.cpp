@@ -13,20 +13,21 @@ using testing::DrawWorld;
 const Rgba8 kWhite{255, 255, 255, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255};
 
 // A white backdrop; over its left half a blue square seen only outside masks, over its right half a red one
-// seen only inside them; and the masks given (each `[x, y, w, h]` in world units, around its centre). So left of
-// the middle white means "masked out" and right of it white means "not masked in".
+// seen only inside them; and the masks given (each `[x, y, w, h]` in world units, around its centre). So left
+// of the middle white means "masked out" and right of it white means "not masked in".
 std::string Stage(std::initializer_list<Rect> masks) {
   std::string yaml =
       "name: Stage\nchildren:\n"
-      "  - name: back\n    components:\n      - SpriteRenderer: {sprite: solid/white.svg, size: [20, 20], order: -1}\n"
+      "  - name: back\n    components:\n      - SpriteRenderer: {sprite: solid/white.svg, size: [20, 20], "
+      "order: -1}\n"
       "  - name: outside\n    position: [-5.4, 0]\n    components:\n"
       "      - SpriteRenderer: {sprite: solid/blue.svg, size: [10.8, 20], mask: VisibleOutsideMask}\n"
       "  - name: inside\n    position: [5.4, 0]\n    components:\n"
       "      - SpriteRenderer: {sprite: solid/red.svg, size: [10.8, 20], mask: VisibleInsideMask}\n";
   for (const Rect& m : masks)
     yaml += "  - name: mask\n    position: [" + std::to_string(m.x) + ", " + std::to_string(m.y) +
-            "]\n    components:\n      - SpriteMask: {size: [" + std::to_string(m.w) + ", " + std::to_string(m.h) +
-            "]}\n";
+            "]\n    components:\n      - SpriteMask: {size: [" + std::to_string(m.w) + ", " +
+            std::to_string(m.h) + "]}\n";
   return yaml;
 }
 
@@ -47,12 +48,23 @@ TEST(SpriteMask, MaskedRenderersShowOnlyInsideOrOutsideTheActiveMasks) {
        {{{-3, 0}, kBlue}, {{-1, 8}, kBlue}, {{3, 0}, kWhite}, {{1, -8}, kWhite}}},
       {"one mask",
        {{0, 0, 4, 4}},
-       {{{-1, 0}, kWhite}, {{1, 0}, kRed}, {{1.8f, 1.8f}, kRed}, {{-3, 0}, kBlue}, {{3, 0}, kWhite},
-        {{1, 2.3f}, kWhite}, {{-1, 2.3f}, kBlue}}},
+       {{{-1, 0}, kWhite},
+        {{1, 0}, kRed},
+        {{1.8f, 1.8f}, kRed},
+        {{-3, 0}, kBlue},
+        {{3, 0}, kWhite},
+        {{1, 2.3f}, kWhite},
+        {{-1, 2.3f}, kBlue}}},
       {"two overlapping masks: their union",
        {{-1, 0, 4, 2}, {1, 0, 4, 2}},
-       {{{-2.8f, 0}, kWhite}, {{-0.5f, 0}, kWhite}, {{0.5f, 0}, kRed}, {{2.8f, 0}, kRed}, {{2.8f, 1.3f}, kWhite},
-        {{-2.8f, 1.3f}, kBlue}, {{3.3f, 0}, kWhite}, {{-3.3f, 0}, kBlue}}},
+       {{{-2.8f, 0}, kWhite},
+        {{-0.5f, 0}, kWhite},
+        {{0.5f, 0}, kRed},
+        {{2.8f, 0}, kRed},
+        {{2.8f, 1.3f}, kWhite},
+        {{-2.8f, 1.3f}, kBlue},
+        {{3.3f, 0}, kWhite},
+        {{-3.3f, 0}, kBlue}}},
       {"two apart",
        {{-3, 5, 2, 2}, {3, -5, 2, 2}},
        {{{-3, 5}, kWhite}, {{3, -5}, kRed}, {{-3, -5}, kBlue}, {{3, 5}, kWhite}, {{-3, 3.7f}, kBlue}}},
@@ -63,7 +75,8 @@ TEST(SpriteMask, MaskedRenderersShowOnlyInsideOrOutsideTheActiveMasks) {
     const Image shot = w.Shot();
     for (const Probe& p : c.probes) {
       const Rgba8 got = DrawWorld::At(shot, p.world);
-      EXPECT_EQ(got, p.colour) << c.name << " at " << p.world.x << "," << p.world.y << ": got " << Describe(got);
+      EXPECT_EQ(got, p.colour) << c.name << " at " << p.world.x << "," << p.world.y << ": got "
+                               << Describe(got);
     }
   }
 }
@@ -104,7 +117,8 @@ TEST(SpriteMask, AMaskTakesItsSpritesRectangleAndFollowsItsObject) {
 
 TEST(SubtractRect, PiecesAreDisjointCoverTheRestAndMissTheHole) {
   const Rect from{0, 0, 10, 6};
-  const Rect holes[] = {{2, 2, 3, 2}, {-5, -5, 7, 7}, {8, 1, 10, 2}, {-1, -1, 20, 20}, {20, 20, 2, 2}, {0, 0, 10, 3}};
+  const Rect holes[] = {{2, 2, 3, 2},     {-5, -5, 7, 7}, {8, 1, 10, 2},
+                        {-1, -1, 20, 20}, {20, 20, 2, 2}, {0, 0, 10, 3}};
   auto area = [](Rect r) { return r.w * r.h; };
   auto overlap = [](Rect a, Rect b) {
     const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);

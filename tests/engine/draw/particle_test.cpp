@@ -23,7 +23,8 @@ void Frames(World& world, int frames) {
 
 TEST(ParticleSystem, BurstsAndRateEmitTheirCountsAndAOneShotEnds) {
   DrawWorld w;
-  auto& burst = Emitter(w, "seed: 3, lifetime: 10, bursts: [{time: 0, count: 30}, {time: 0.5, count: [5, 9]}]");
+  auto& burst =
+      Emitter(w, "seed: 3, lifetime: 10, bursts: [{time: 0, count: 30}, {time: 0.5, count: [5, 9]}]");
   auto& stream = Emitter(w, "seed: 3, lifetime: 10, rate: 50, duration: 2");
   Frames(w.world(), 1);
   EXPECT_EQ(burst.ParticleCount(), 30u);
@@ -43,8 +44,9 @@ TEST(ParticleSystem, BurstsAndRateEmitTheirCountsAndAOneShotEnds) {
 
 TEST(ParticleSystem, ALoopingEffectBurstsEveryCycle) {
   DrawWorld w;
-  auto& fx = Emitter(w, "looping: true, duration: 0.5, lifetime: 10, bursts: [{time: 0.1, count: 5, cycles: 2, "
-                        "interval: 0.2}]");
+  auto& fx = Emitter(w,
+                     "looping: true, duration: 0.5, lifetime: 10, bursts: [{time: 0.1, count: 5, cycles: 2, "
+                     "interval: 0.2}]");
   Frames(w.world(), 110);  // 1.83 s: cycles at 0, 0.5, 1.0 and 1.5, two bursts each
   EXPECT_EQ(fx.ParticleCount(), 40u);
   EXPECT_TRUE(fx.IsPlaying());
@@ -70,9 +72,10 @@ TEST(ParticleSystem, ParticlesLiveWithinTheirLifetimeRange) {
 TEST(ParticleSystem, TheSameSeedPlaysTheSameAndAnotherSeedDoesNot) {
   auto positions = [](int seed) {
     DrawWorld w;
-    auto& fx = Emitter(w, "seed: " + std::to_string(seed) +
-                              ", rate: 40, lifetime: [1, 2], speed: [1, 4], shape: {type: Cone, angle: 30, radius: 0.5}, "
-                              "gravity: [0, -3], drag: 0.5, bursts: [{count: [5, 15]}]");
+    auto& fx = Emitter(
+        w, "seed: " + std::to_string(seed) +
+               ", rate: 40, lifetime: [1, 2], speed: [1, 4], shape: {type: Cone, angle: 30, radius: 0.5}, "
+               "gravity: [0, -3], drag: 0.5, bursts: [{count: [5, 15]}]");
     Frames(w.world(), 45);
     std::vector<float> out;
     for (const auto& p : fx.Particles()) out.insert(out.end(), {p.position.x, p.position.y, p.size});
@@ -87,8 +90,10 @@ TEST(ParticleSystem, TheSameSeedPlaysTheSameAndAnotherSeedDoesNot) {
 TEST(ParticleSystem, ShapesPlaceAndAimParticles) {
   DrawWorld w;
   // Speed 1 and no forces: after the first step each particle sits just off its start along its direction.
-  auto& circle = Emitter(w, "speed: 1, lifetime: 5, shape: {type: Circle, radius: 2, edge: true}, bursts: [{count: 50}]");
-  auto& box = Emitter(w, "speed: 1, lifetime: 5, shape: {type: Box, size: [4, 1], rotation: 90}, bursts: [{count: 50}]");
+  auto& circle = Emitter(
+      w, "speed: 1, lifetime: 5, shape: {type: Circle, radius: 2, edge: true}, bursts: [{count: 50}]");
+  auto& box = Emitter(
+      w, "speed: 1, lifetime: 5, shape: {type: Box, size: [4, 1], rotation: 90}, bursts: [{count: 50}]");
   auto& cone = Emitter(w, "speed: 1, lifetime: 5, shape: {type: Cone, angle: 10}, bursts: [{count: 50}]");
   Frames(w.world(), 1);
   for (const auto& p : circle.Particles()) {
@@ -159,9 +164,10 @@ TEST(ParticleSystem, ASteadyEffectAllocatesNothing) {
 
 TEST(ParticleSystem, SizeAlphaAndColourOverLifeShowInTheQuads) {
   DrawWorld w;
-  auto& fx = Emitter(w, "sprite: solid/white.svg, speed: 0, lifetime: 1, size: 2, bursts: [{count: 1}], "
-                        "sizeOverLife: [[0, 1], [1, 0]], alphaOverLife: [[0, 1], [1, 0.5]], "
-                        "colorOverLife: [[0, \"#FFFFFF\"], [1, \"#FF0000\"]]");
+  auto& fx = Emitter(w,
+                     "sprite: solid/white.svg, speed: 0, lifetime: 1, size: 2, bursts: [{count: 1}], "
+                     "sizeOverLife: [[0, 1], [1, 0]], alphaOverLife: [[0, 1], [1, 0.5]], "
+                     "colorOverLife: [[0, \"#FFFFFF\"], [1, \"#FF0000\"]]");
   Frames(w.world(), 30);
   w.pictures().Finish();
   DrawList list;
@@ -178,8 +184,9 @@ TEST(ParticleSystem, SizeAlphaAndColourOverLifeShowInTheQuads) {
 
 TEST(ParticleSystem, BadValuesAreContentErrors) {
   DrawWorld w;
-  for (const char* fields : {"lifetime: [2, 1]", "sizeOverLife: [[0.5, 1], [0.2, 0]]", "sizeOverLife: [[0, 1, 2]]",
-                             "shape: {type: Sphere}", "bursts: [{time: 0, amount: 3}]"})
+  for (const char* fields :
+       {"lifetime: [2, 1]", "sizeOverLife: [[0.5, 1], [0.2, 0]]", "sizeOverLife: [[0, 1, 2]]",
+        "shape: {type: Sphere}", "bursts: [{time: 0, amount: 3}]"})
     EXPECT_THROW(Emitter(w, fields), ContentError) << fields;
 }
 

@@ -93,8 +93,10 @@ TEST(SpriteRef, ReadsTheShortAndTheLongFormAndNamesTheLineOfAMissingPicture) {
   };
   const Case cases[] = {
       {"name: A\ncomponents:\n  - SpriteRenderer:\n      sprite: props/bal.svg\n", 4, "props/bal.svg"},
-      {"name: A\ncomponents:\n  - SpriteRenderer:\n      sprite:\n        file: props/crat.svg\n", 5, "props/crat.svg"},
-      {"name: A\ncomponents:\n  - SpriteRenderer:\n      sprite: {file: props/ball.svg, pivt: [0, 0]}\n", 4, "pivt"},
+      {"name: A\ncomponents:\n  - SpriteRenderer:\n      sprite:\n        file: props/crat.svg\n", 5,
+       "props/crat.svg"},
+      {"name: A\ncomponents:\n  - SpriteRenderer:\n      sprite: {file: props/ball.svg, pivt: [0, 0]}\n", 4,
+       "pivt"},
       {"name: A\ncomponents:\n  - SpriteRenderer: {sprite: broken.svg}\n", 3, "broken.svg"},
   };
   for (const Case& c : cases) {
@@ -116,9 +118,10 @@ TEST(PictureLibrary, ALevelLoadsOnceItsPicturesAreInAndFailsNamingTheLineOfABrok
   std::filesystem::copy_file(DrawData() + "/props/ball.svg", root.File("props/ball.svg"));
   std::filesystem::copy_file(DrawData() + "/broken.svg", root.File("props/broken.svg"));
   root.Write("good.yaml", "name: Good\ncomponents:\n  - SpriteRenderer: {sprite: props/ball.svg}\n");
-  root.Write("bad.yaml",
-             "name: Bad\nchildren:\n  - name: a\n    components:\n      - SpriteRenderer: {sprite: props/ball.svg}\n"
-             "  - name: b\n    components:\n      - SpriteRenderer: {sprite: props/broken.svg}\n");
+  root.Write(
+      "bad.yaml",
+      "name: Bad\nchildren:\n  - name: a\n    components:\n      - SpriteRenderer: {sprite: props/ball.svg}\n"
+      "  - name: b\n    components:\n      - SpriteRenderer: {sprite: props/broken.svg}\n");
   root.Write("missing.yaml", "name: Missing\ncomponents:\n  - SpriteRenderer: {sprite: props/none.svg}\n");
 
   Display display = Display::OffScreen({64, 64});

@@ -80,7 +80,8 @@ Image Render(PixelSize size) {
   for (int i = 0; i < 15; ++i) w.world().Step(1.0 / 60.0);
   Image shot = w.Shot();
   if (const char* dir = std::getenv("GT_PICTURE_DIR"))
-    shot.WritePng(std::string(dir) + "/stage-" + std::to_string(size.width) + "x" + std::to_string(size.height) + ".png");
+    shot.WritePng(std::string(dir) + "/stage-" + std::to_string(size.width) + "x" +
+                  std::to_string(size.height) + ".png");
   return shot;
 }
 
@@ -97,7 +98,9 @@ TEST(ScenePicture, TheSameStageAtTwoWindowSizes) {
       {"the crate's wood", {-3.05f, -2.9f}, [](Rgba8 c) { return c.r > c.g && c.g > c.b && c.b < 120; }},
       {"the ball on top of the crate", {-2.2f, -1.0f}, [](Rgba8 c) { return c.r > 200 && c.g < 120; }},
       {"the cactus", {2.5f, -2.5f}, [](Rgba8 c) { return c.g > c.r && c.g > c.b; }},
-      {"the masked window shows sky, not the crate", {2.6f, 4}, [](Rgba8 c) { return c.b > 200 && c.b > c.r; }},
+      {"the masked window shows sky, not the crate",
+       {2.6f, 4},
+       [](Rgba8 c) { return c.b > 200 && c.b > c.r; }},
       {"the crate outside the window", {0.85f, 3.6f}, [](Rgba8 c) { return c.r > c.b + 40; }},
   };
   for (const Image* shot : {&small, &large})

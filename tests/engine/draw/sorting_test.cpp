@@ -6,14 +6,16 @@
 namespace eng {
 namespace {
 
-using testing::DrawWorld;
 using testing::Describe;
+using testing::DrawWorld;
 
 // Two full-screen squares, red built first, then blue.
 std::string TwoSquares(const std::string& red, const std::string& blue) {
   return "name: Stage\nchildren:\n"
          "  - name: red\n    components:\n      - SpriteRenderer: {sprite: solid/red.svg, size: [20, 20]" +
-         red + "}\n  - name: blue\n    components:\n      - SpriteRenderer: {sprite: solid/blue.svg, size: [20, 20]" +
+         red +
+         "}\n  - name: blue\n    components:\n      - SpriteRenderer: {sprite: solid/blue.svg, size: [20, "
+         "20]" +
          blue + "}\n";
 }
 
@@ -42,7 +44,8 @@ TEST(SortingOrder, LayerThenOrderThenTheOrderOfListingDecideWhatIsOnTop) {
 
 TEST(SortingOrder, AFigureFadesThroughItsTintAlpha) {
   DrawWorld w;
-  Object& stage = w.Build("name: Stage\ncomponents:\n  - SpriteRenderer: {sprite: solid/white.svg, size: [20, 20]}\n");
+  Object& stage =
+      w.Build("name: Stage\ncomponents:\n  - SpriteRenderer: {sprite: solid/white.svg, size: [20, 20]}\n");
   stage.Get<SpriteRenderer>()->SetOpacity(0.5f);
   const Rgba8 got = w.Shot().At(54, 96);
   EXPECT_NEAR(got.r, 128, 2) << Describe(got);
@@ -64,8 +67,9 @@ TEST(SortingOrder, ARendererSwitchedOffAndOnKeepsItsPlaceAmongEquals) {
 TEST(SortingLayers, AnUnknownLayerIsAContentErrorAtItsLine) {
   DrawWorld w;
   try {
-    w.Build("name: Stage\ncomponents:\n  - SpriteRenderer:\n      sprite: solid/red.svg\n      layer: SceneNxt\n",
-            "levels/07/level.yaml");
+    w.Build(
+        "name: Stage\ncomponents:\n  - SpriteRenderer:\n      sprite: solid/red.svg\n      layer: SceneNxt\n",
+        "levels/07/level.yaml");
     FAIL() << "built with an unknown layer";
   } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), "levels/07/level.yaml");
@@ -81,7 +85,8 @@ TEST(SortingLayers, AnUnknownLayerIsAContentErrorAtItsLine) {
 }
 
 TEST(SortingLayers, TheGamesListLoadsAndBadListsAreRefused) {
-  const SortingLayers game = SortingLayers::Load(std::string(GT_SOURCE_DIR) + "/assets/data/sorting_layers.yaml");
+  const SortingLayers game =
+      SortingLayers::Load(std::string(GT_SOURCE_DIR) + "/assets/data/sorting_layers.yaml");
   for (const char* name : {"Default", "Background", "SceneNext", "SceneCurrent", "Foreground", "Effects"})
     EXPECT_TRUE(game.Has(name)) << name;
   EXPECT_LT(game.Find("SceneNext").index, game.Find("SceneCurrent").index);

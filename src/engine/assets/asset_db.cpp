@@ -27,8 +27,7 @@ std::string Fill(std::string_view pattern, long n) {
   std::string out(pattern);
   for (auto [slot, fmtText] : {std::pair{"{n:02}", "{:02}"}, std::pair{"{n}", "{}"}}) {
     const size_t at = out.find(slot);
-    if (at != std::string::npos)
-      out.replace(at, std::string_view(slot).size(), fmt::format(fmt::runtime(fmtText), n));
+    if (at != std::string::npos) out.replace(at, std::string_view(slot).size(), fmt::format(fmt::runtime(fmtText), n));
   }
   return out;
 }
@@ -78,8 +77,7 @@ void AssetDb::CollectDependencies(const Value& v, Pending& p) const {
     case Value::Kind::Map:
       for (const auto& e : v.Map()) CollectDependencies(e.value, p);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -87,8 +85,7 @@ std::shared_ptr<AsyncLoad> AssetDb::LoadAsync(const std::string& keyOrPath, bool
   auto load = std::make_shared<AsyncLoad>();
   const std::string file = isKey ? FileOfKey(keyOrPath) : keyOrPath;
   try {
-    if (file.empty())
-      throw ContentError("data/keys.yaml", 0, keyOrPath, "no file for the asset key '" + keyOrPath + "'");
+    if (file.empty()) throw ContentError("data/keys.yaml", 0, keyOrPath, "no file for the asset key '" + keyOrPath + "'");
     Pending p{load, Template(file), {}};
     CollectDependencies(p.tmpl->Root(), p);
     for (auto& d : p.deps) d.provider->WantFrom(d.reference, d.where);

@@ -1,6 +1,6 @@
 // The asset database: finds content files under the asset root, parses each once, maps the game's asset keys
-// ("Levels/Level7") to files, and loads templates and scenes in the background together with what they depend
-// on (pictures to rasterise, rigs to read), so that building them later never stalls a frame on a file.
+// ("Levels/Level7") to files, and loads templates and scenes in the background together with what they depend on
+// (pictures to rasterise, rigs to read), so that building them later never stalls a frame on a file.
 #pragma once
 #include <filesystem>
 #include <functional>
@@ -16,8 +16,8 @@ namespace eng {
 
 class World;
 
-// Something that must be ready before a template that names it is built (a picture, a rig). Providers
-// register for a file suffix; the database scans a template's texts for it.
+// Something that must be ready before a template that names it is built (a picture, a rig). Providers register
+// for a file suffix; the database scans a template's texts for it.
 class DependencyProvider {
  public:
   virtual ~DependencyProvider() = default;
@@ -46,8 +46,7 @@ class AssetDb {
   const std::filesystem::path& Root() const { return root_; }
   // Parses (once) a file below the root; throws ContentError when it is missing or malformed.
   std::shared_ptr<const ObjectTemplate> Template(const std::string& relativePath);
-  // The file of an asset key, by the patterns of data/keys.yaml ("Levels/Level{n}":
-  // "levels/{n:02}/level.yaml").
+  // The file of an asset key, by the patterns of data/keys.yaml ("Levels/Level{n}": "levels/{n:02}/level.yaml").
   std::string FileOfKey(std::string_view key) const;
   bool HasKey(std::string_view key) const;
 

@@ -28,11 +28,11 @@ inline std::string Describe(Rgba8 c) {
 
 class DrawWorld {
  public:
-  // `size` is the target in pixels; art is rasterised to fit its height.
-  explicit DrawWorld(PixelSize size = {108, 192})
+  // `size` is the target in pixels; art is rasterised to fit its height. Pictures come from `pictureRoot`.
+  explicit DrawWorld(PixelSize size = {108, 192}, const std::string& pictureRoot = DrawData())
       : display_(Display::OffScreen(size)),
         renderer_(display_),
-        pictures_(DrawData(), queue_, &renderer_, float(size.height) / 1920.f),
+        pictures_(pictureRoot, queue_, &renderer_, float(size.height) / 1920.f),
         scene_(world_, renderer_) {
     world_.Provide(&layers_);
     world_.Provide(&pictures_);

@@ -1,1 +1,110 @@
-int main() { return 0; }
+// playtest: runs the real game off screen from a script and prints what happens as JSON lines.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/game_app.hpp"
+#include "engine/assets/content_error.hpp"
+#include "engine/log/log.hpp"
+#include "engine/log/trace.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/scene/world.hpp"
+#include "script.hpp"
+
+namespace {
+
+std::filesystem::path FreshProfile() {
+  auto base = std::filesystem::temp_directory_path();
+  for (int i = 0;; ++i) {
+    auto dir = base / fmt::format("playtest-{}-{}", ::getpid(), i);
+    if (std::filesystem::create_directory(dir)) return dir;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Runs the game off screen from a script"};
+  std::string profile, sizeText = "540x960", scriptPath;
+  uint32_t seed = 1;
+  std::vector<std::string> sets;
+  cli.add_option("--profile", profile, "folder holding prefs.json (default: a fresh temporary folder)");
+  cli.add_option("--seed", seed, "seed of the random input");
+  cli.add_option("--size", sizeText, "screen size WxH in pixels");
+  cli.add_option("--set", sets, "override a project setting: NAME=VALUE");
+  cli.add_option("script", scriptPath, "the script, or - for standard input")->required();
+  CLI11_PARSE(cli, argc, argv);
+
+  AppOptions options;
+  options.window = false;
+  options.audioDevice = false;
+  options.seed = seed;
+  options.startUtcMillis = 1'767'225'600'000;  // a fixed calendar, so runs repeat exactly
+  const bool tempProfile = profile.empty();
+  options.profile = tempProfile ? FreshProfile() : std::filesystem::path(profile);
+  if (int w, h; std::sscanf(sizeText.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+    options.size = {w, h};
+  } else {
+    fmt::print(stderr, "--size wants WxH, got '{}'\n", sizeText);
+    return 2;
+  }
+  for (const auto& s : sets) {
+    const auto eq = s.find('=');
+    if (eq == std::string::npos) {
+      fmt::print(stderr, "--set wants NAME=VALUE, got '{}'\n", s);
+      return 2;
+    }
+    options.settings[s.substr(0, eq)] = s.substr(eq + 1);
+  }
+
+  std::ifstream file;
+  if (scriptPath != "-") {
+    file.open(scriptPath);
+    if (!file) {
+      fmt::print(stderr, "cannot read the script '{}'\n", scriptPath);
+      return 2;
+    }
+  }
+  const auto lines = ParseScript(scriptPath == "-" ? std::cin : file);
+
+  int status = 0;
+  try {
+    if (const auto level = StartLevel(lines)) {
+      // The level is current and, as on a very first launch, shown at once.
+      eng::PrefStore prefs(options.profile / "prefs.json");
+      prefs.SetInt("currentLevel", *level);
+      prefs.DeleteKey("firstOpen");
+      prefs.Save();
+    }
+    GameApp app(options);
+    ScriptRunner runner(app, seed);
+    eng::Log::SetConsole(false);
+    eng::Log::AddListener([&app](eng::LogLevel level, std::string_view text) {
+      const char* l = level == eng::LogLevel::Error ? "error" : level == eng::LogLevel::Warning ? "warning" : "log";
+      eng::Trace::Emit("log", text, {{"level", l}});
+    });
+    eng::Trace::SetSink([&](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
+      nlohmann::json line = {{"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};
+      for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+      std::cout << line.dump() << '\n';
+      runner.Observe(kind, name);
+    });
+    app.Boot();
+    runner.Run(lines);
+    eng::Trace::SetSink({});
+  } catch (const ScriptFailure& e) {
+    fmt::print(stderr, "playtest: {}\n", e.what());
+    status = 1;
+  } catch (const eng::ContentError& e) {
+    fmt::print(stderr, "playtest: content error: {}\n", e.what());
+    status = 2;
+  }
+  eng::Trace::SetSink({});
+  std::cout.flush();
+  if (tempProfile) std::filesystem::remove_all(options.profile);
+  return status;
+}

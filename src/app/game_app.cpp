@@ -1,0 +1,150 @@
+#include "app/game_app.hpp"
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "core/game_context.hpp"
+#include "engine/assets/asset_db.hpp"
+#include "engine/assets/scene_manager.hpp"
+#include "engine/audio/audio_library.hpp"
+#include "engine/audio/mixer.hpp"
+#include "engine/log/log.hpp"
+#include "engine/log/trace.hpp"
+#include "engine/messages/message_bus.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/render/display.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/touch/touch_input.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace {
+
+int64_t SystemUtcMillis() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+struct GameApp::Impl {
+  AppOptions options;
+  // Declared in dependency order: the renderer goes before the display, the world before its services.
+  eng::Display display;
+  std::unique_ptr<eng::Renderer> renderer;
+  std::unique_ptr<eng::PrefStore> prefs;
+  std::unique_ptr<eng::AssetDb> assets;
+  std::unique_ptr<eng::Mixer> mixer;
+  std::unique_ptr<eng::AudioLibrary> sounds;
+  eng::MessageBus messages;
+  std::unique_ptr<eng::World> world;
+  std::vector<eng::DisplayEvent> events;
+
+  explicit Impl(AppOptions o)
+      : options(std::move(o)),
+        display(options.window ? eng::Display::OpenWindow({options.title, options.size})
+                               : eng::Display::OffScreen(options.size)) {}
+};
+
+GameApp::GameApp(AppOptions options) {
+  if (options.assets.empty()) options.assets = DefaultAssetDir();
+  if (options.profile.empty()) options.profile = DefaultProfileDir();
+  impl_ = std::make_unique<Impl>(std::move(options));
+  auto& o = impl_->options;
+  std::filesystem::create_directories(o.profile);
+  impl_->renderer = std::make_unique<eng::Renderer>(impl_->display, o.window ? eng::VSync::On : eng::VSync::Off);
+  impl_->prefs = std::make_unique<eng::PrefStore>(o.profile / "prefs.json");
+  for (const auto& notice : impl_->prefs->TakeNotices()) eng::Log::Warning(notice);
+  impl_->prefs->SetObserver([](std::string_view key, const nlohmann::json& value) {
+    eng::Trace::Emit("pref", key, {{"value", value}});
+  });
+  impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
+  impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
+  impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
+
+  impl_->world = std::make_unique<eng::World>();
+  eng::World& w = *impl_->world;
+  w.GetClock().SetStartUtcMillis(o.startUtcMillis >= 0 ? o.startUtcMillis : SystemUtcMillis());
+  w.Provide(impl_->prefs.get());
+  w.Provide(impl_->assets.get());
+  w.Provide(&impl_->messages);
+  w.Provide(impl_->mixer.get());
+  w.Provide(impl_->sounds.get());
+  w.Install<eng::TweenSystem>(o.seed);
+  auto& touch = w.Install<eng::TouchInput>(w);
+  const auto px = impl_->display.pixelSize();
+  touch.SetViewport({float(px.width), float(px.height)});
+  w.Install<eng::SceneManager>(*impl_->assets);
+  GameContext::Set(&w);
+}
+
+GameApp::~GameApp() {
+  // The world's components may still reach the context while they are torn down.
+  impl_->world.reset();
+  GameContext::Set(nullptr);
+}
+
+void GameApp::Boot() {
+  auto& sm = impl_->world->Get<eng::SceneManager>();
+  sm.LoadSceneNow(*impl_->world, "Loading");
+}
+
+void GameApp::Frame(double seconds) {
+  impl_->events.clear();
+  impl_->display.PollEvents(impl_->events);
+  for (const auto& e : impl_->events) Handle(e);
+  impl_->sounds->Poll();
+  impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
+  impl_->world->Step(seconds);
+  impl_->mixer->Advance(seconds);
+}
+
+void GameApp::Handle(const eng::DisplayEvent& event) {
+  if (std::holds_alternative<eng::QuitEvent>(event)) quit_ = true;
+  if (const auto* p = std::get_if<eng::PointerEvent>(&event)) Pointer(*p);
+  if (const auto* r = std::get_if<eng::ResizedEvent>(&event))
+    impl_->world->Get<eng::TouchInput>().SetViewport({float(r->size.width), float(r->size.height)});
+  if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
+    CancelPointers();
+}
+
+void GameApp::Pointer(const eng::PointerEvent& e) {
+  auto& touch = impl_->world->Get<eng::TouchInput>();
+  touch.SetCamera(eng::Camera::Main(*impl_->world));
+  switch (e.phase) {
+    case eng::PointerPhase::Down:
+      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger)
+        touch.PointerDown(e.pointer, e.position);
+      break;
+    case eng::PointerPhase::Move: touch.PointerMove(e.pointer, e.position); break;
+    case eng::PointerPhase::Up: touch.PointerUp(e.pointer, e.position); break;
+  }
+}
+
+void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }
+
+void GameApp::Render() {
+  impl_->renderer->Clear({0.18f, 0.21f, 0.38f, 1});
+  if (!impl_->display.offScreen()) impl_->renderer->Present();
+}
+
+eng::Image GameApp::Screenshot() {
+  impl_->renderer->Clear({0.18f, 0.21f, 0.38f, 1});
+  return impl_->renderer->ReadPixels();
+}
+
+eng::World& GameApp::World() { return *impl_->world; }
+eng::PixelSize GameApp::ScreenSize() const { return impl_->display.pixelSize(); }
+bool GameApp::Minimised() const { return impl_->display.IsMinimised(); }
+void GameApp::WaitForEvent(int milliseconds) { impl_->display.WaitForEvent(milliseconds); }
+
+std::filesystem::path GameApp::DefaultProfileDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "gobble-tricks";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local" / "share" / "gobble-tricks";
+  return std::filesystem::current_path() / "profile";
+}
+
+std::filesystem::path GameApp::DefaultAssetDir() { return GT_ASSET_DIR; }

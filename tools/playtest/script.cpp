@@ -1,0 +1,225 @@
+#include "script.hpp"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <sstream>
+
+#include "engine/inspect/inspect.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/world.hpp"
+
+std::vector<ScriptLine> ParseScript(std::istream& in) {
+  std::vector<ScriptLine> lines;
+  std::string text;
+  for (int n = 1; std::getline(in, text); ++n) {
+    const auto hash = text.find('#');
+    std::istringstream words(hash == std::string::npos ? text : text.substr(0, hash));
+    ScriptLine line{n, text, {}};
+    for (std::string w; words >> w;) line.words.push_back(w);
+    if (!line.words.empty()) lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::optional<int> StartLevel(const std::vector<ScriptLine>& lines) {
+  if (lines.empty() || lines[0].words[0] != "level" || lines[0].words.size() != 2) return std::nullopt;
+  return std::stoi(lines[0].words[1]);
+}
+
+ScriptRunner::ScriptRunner(GameApp& app, uint32_t seed) : app_(app), rng_(seed) {}
+
+void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto& line = lines[i];
+    if (line.words[0] == "level") {
+      if (i != 0) throw ScriptFailure(fmt::format("line {}: 'level' belongs on the first line", line.number));
+      continue;
+    }
+    Execute(line);
+  }
+}
+
+void ScriptRunner::Observe(std::string_view kind, std::string_view name) {
+  if (!seen_ && kind == waitKind_ && name == waitName_) seen_ = true;
+}
+
+void ScriptRunner::Step() {
+  app_.Frame(kStep);
+  if (afterStep) afterStep();
+}
+
+void ScriptRunner::Wait(double seconds) {
+  for (int i = 0, n = int(seconds / kStep + 0.5); i < n; ++i) Step();
+}
+
+namespace {
+double Number(const ScriptLine& line, size_t index) {
+  if (index >= line.words.size()) throw ScriptFailure(fmt::format("line {}: a number is missing", line.number));
+  try {
+    return std::stod(line.words[index]);
+  } catch (const std::exception&) {
+    throw ScriptFailure(fmt::format("line {}: '{}' is not a number", line.number, line.words[index]));
+  }
+}
+
+const std::string& Word(const ScriptLine& line, size_t index) {
+  if (index >= line.words.size()) throw ScriptFailure(fmt::format("line {}: a word is missing", line.number));
+  return line.words[index];
+}
+
+// The first active object whose path ends with `name` ("Play", "HomeUI/Play"), searched depth first.
+eng::Object* FindActive(eng::Object& o, std::string_view name) {
+  if (!o.ActiveInHierarchy()) return nullptr;
+  const std::string path = o.Path();
+  if (path == name || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
+    return &o;
+  for (auto& child : o.Children())
+    if (auto* f = FindActive(*child, name)) return f;
+  return nullptr;
+}
+
+eng::Camera* MainCamera(eng::World& world) {
+  eng::Camera* best = nullptr;
+  for (auto& scene : world.Scenes())
+    for (auto& root : scene->Roots()) {
+      std::vector<eng::Camera*> cams;
+      root->GetAllInChildren(cams);
+      for (auto* c : cams)
+        if (c->IsActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
+    }
+  return best;
+}
+}  // namespace
+
+eng::Vec2 ScriptRunner::Where(const ScriptLine& line, const std::string& where) {
+  if (const auto comma = where.find(','); comma != std::string::npos) {
+    try {
+      return {std::stof(where.substr(0, comma)), std::stof(where.substr(comma + 1))};
+    } catch (const std::exception&) {
+    }
+  }
+  eng::World& world = app_.World();
+  eng::Object* found = nullptr;
+  for (auto& scene : world.Scenes())
+    for (auto& root : scene->Roots())
+      if (!found) found = FindActive(*root, where);
+  if (!found) throw ScriptFailure(fmt::format("line {}: no active object '{}'", line.number, where));
+  const eng::ObjectView view = eng::Inspector::View(*found);
+  if (view.screenRect) return {view.screenRect->x + view.screenRect->w / 2, view.screenRect->y + view.screenRect->h / 2};
+  const eng::Camera* cam = MainCamera(world);
+  if (!cam) throw ScriptFailure(fmt::format("line {}: no camera to aim at '{}'", line.number, where));
+  const auto size = app_.ScreenSize();
+  return cam->WorldToScreen(found->Position().xy(), {float(size.width), float(size.height)});
+}
+
+void ScriptRunner::Press(eng::Vec2 p) {
+  if (pressed_) Release();
+  pointer_ = p;
+  pressed_ = true;
+  app_.Pointer({eng::PointerPhase::Down, 0, eng::PointerButton::Left, p});
+  Step();
+}
+
+void ScriptRunner::Move(eng::Vec2 p) {
+  pointer_ = p;
+  app_.Pointer({eng::PointerPhase::Move, 0, pressed_ ? eng::PointerButton::Left : eng::PointerButton::None, p});
+  Step();
+}
+
+void ScriptRunner::Release() {
+  if (!pressed_) return;
+  pressed_ = false;
+  app_.Pointer({eng::PointerPhase::Up, 0, eng::PointerButton::Left, pointer_});
+  Step();
+}
+
+void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to) {
+  Press(from);
+  constexpr int kSteps = 18;  // about 0.3 s, like a quick finger
+  for (int i = 1; i <= kSteps; ++i) Move(eng::Lerp(from, to, float(i) / kSteps));
+  Release();
+}
+
+void ScriptRunner::Until(const ScriptLine& line) {
+  waitKind_ = Word(line, 1);
+  waitName_ = Word(line, 2);
+  const double limit = line.words.size() > 3 ? Number(line, 3) : 30.0;
+  seen_ = false;
+  for (int i = 0, n = int(limit / kStep + 0.5); i < n && !seen_; ++i) Step();
+  const bool seen = seen_;
+  waitKind_.clear();
+  waitName_.clear();
+  if (!seen)
+    throw ScriptFailure(fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], line.words[2], limit));
+}
+
+void ScriptRunner::Monkey(double seconds) {
+  const auto size = app_.ScreenSize();
+  std::uniform_real_distribution<float> x(0, float(size.width)), y(0, float(size.height));
+  std::uniform_int_distribution<int> kind(0, 2), pause(0, 30);
+  const int end = int(seconds / kStep);
+  for (int steps = 0; steps < end;) {
+    const eng::Vec2 a{x(rng_), y(rng_)};
+    if (kind(rng_) == 0) {
+      Drag(a, {x(rng_), y(rng_)});
+      steps += 20;
+    } else {
+      Press(a);
+      Release();
+      steps += 2;
+    }
+    const int rest = pause(rng_);
+    for (int i = 0; i < rest; ++i) Step();
+    steps += rest;
+  }
+}
+
+void ScriptRunner::Tree() {
+  eng::World& world = app_.World();
+  std::function<void(eng::Object&, int)> print = [&](eng::Object& o, int depth) {
+    if (!o.ActiveInHierarchy()) return;
+    const eng::ObjectView v = eng::Inspector::View(o);
+    std::string line = fmt::format("{:{}}{}", "", depth * 2, o.Name());
+    if (v.screenRect) line += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", v.screenRect->x, v.screenRect->y, v.screenRect->w, v.screenRect->h);
+    if (!v.text.empty()) line += fmt::format(" \"{}\"", v.text);
+    if (v.touchable) line += " (touchable)";
+    fmt::print(stderr, "{}\n", line);
+    for (auto& c : o.Children()) print(*c, depth + 1);
+  };
+  for (auto& scene : world.Scenes()) {
+    fmt::print(stderr, "scene {}\n", scene->Name());
+    for (auto& root : scene->Roots()) print(*root, 1);
+  }
+}
+
+void ScriptRunner::Execute(const ScriptLine& line) {
+  const std::string& verb = line.words[0];
+  if (verb == "wait") {
+    Wait(Number(line, 1));
+  } else if (verb == "tap") {
+    const eng::Vec2 p = Where(line, Word(line, 1));
+    Press(p);
+    Release();
+  } else if (verb == "drag") {
+    const eng::Vec2 a = Where(line, Word(line, 1));
+    const eng::Vec2 b = Where(line, Word(line, 2));
+    Drag(a, b);
+  } else if (verb == "press") {
+    Press(Where(line, Word(line, 1)));
+  } else if (verb == "move") {
+    Move(Where(line, Word(line, 1)));
+  } else if (verb == "release") {
+    Release();
+  } else if (verb == "until") {
+    Until(line);
+  } else if (verb == "monkey") {
+    Monkey(Number(line, 1));
+  } else if (verb == "tree") {
+    Tree();
+  } else if (verb == "shot") {
+    app_.Screenshot().WritePng(Word(line, 1));
+  } else {
+    throw ScriptFailure(fmt::format("line {}: unknown command '{}'", line.number, verb));
+  }
+}

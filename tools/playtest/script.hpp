@@ -1,0 +1,57 @@
+// The playtest script: one command a line, run against the real game off screen at 60 steps a second.
+#pragma once
+#include <iosfwd>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_app.hpp"
+#include "engine/math/vec.hpp"
+
+struct ScriptLine {
+  int number = 0;
+  std::string text;
+  std::vector<std::string> words;
+};
+
+// Thrown when a step fails; the message names the line.
+struct ScriptFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<ScriptLine> ParseScript(std::istream& in);
+// The level a script starts with ("level N" on its first line), if any.
+std::optional<int> StartLevel(const std::vector<ScriptLine>& lines);
+
+class ScriptRunner {
+ public:
+  static constexpr double kStep = 1.0 / 60;
+
+  ScriptRunner(GameApp& app, uint32_t seed);
+  void Run(const std::vector<ScriptLine>& lines);
+  // Called for every trace line, so `until` can watch for it.
+  void Observe(std::string_view kind, std::string_view name);
+  // Called after every step (the contact sheet watches the frames).
+  std::function<void()> afterStep;
+
+ private:
+  void Execute(const ScriptLine& line);
+  void Step();
+  void Wait(double seconds);
+  eng::Vec2 Where(const ScriptLine& line, const std::string& where);
+  void Press(eng::Vec2 p);
+  void Move(eng::Vec2 p);
+  void Release();
+  void Drag(eng::Vec2 from, eng::Vec2 to);
+  void Until(const ScriptLine& line);
+  void Monkey(double seconds);
+  void Tree();
+
+  GameApp& app_;
+  std::mt19937 rng_;
+  eng::Vec2 pointer_;
+  bool pressed_ = false;
+  std::string waitKind_, waitName_;
+  bool seen_ = false;
+};

@@ -13,21 +13,11 @@ namespace eng {
 
 SceneRenderer::SceneRenderer(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {}
 
-// Cameras are few and come and go with their scenes, so they alone are looked for each frame.
-void SceneRenderer::FindCameras() {
-  cameras_.clear();
-  for (const auto& scene : world_.Scenes())
-    for (const auto& root : scene->Roots()) root->GetAllInChildren(cameras_);
-  std::erase_if(cameras_, [](const Camera* c) { return !c->IsActiveAndEnabled(); });
-  std::stable_sort(cameras_.begin(), cameras_.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-}
-
 void SceneRenderer::Draw() {
   stats_ = {};
   const PixelSize target = renderer_.outputSize();
   const Vec2 viewport{float(target.width), float(target.height)};
-  FindCameras();
+  cameras_ = Camera::Enabled(world_);
   if (cameras_.empty()) renderer_.Clear({0, 0, 0, 1});
   DrawRegistry& registry = DrawRegistry::Of(world_);
   for (Camera* camera : cameras_) {

@@ -34,8 +34,6 @@ class SceneRenderer {
   const FrameStats& LastFrame() const { return stats_; }
 
  private:
-  void FindCameras();
-
   World& world_;
   Renderer& renderer_;
   DrawList list_;

@@ -1,0 +1,67 @@
+// A model sheet: rows of posed frames of one figure drawn off screen with the engine's own renderer, each
+// frame on its ground line inside its bounding box, with a caption under it, all at one scale so poses and
+// sizes compare across the sheet.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/image.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/svg_document.hpp"
+#include "figure_poser.hpp"
+
+namespace rigview {
+
+// The SVG pictures below an asset root, read once each.
+class PictureBank {
+ public:
+  explicit PictureBank(std::filesystem::path root) : root_(std::move(root)) {}
+  const eng::SvgDocument& Get(std::string_view key);
+  eng::Vec2 Size(std::string_view key) { return Get(key).size(); }
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, eng::SvgDocument, std::less<>> documents_;
+};
+
+struct SheetFrame {
+  PosedFrame pose;
+  std::string caption;  // under the frame: the time, and the events that fell since the previous frame
+};
+
+struct SheetRow {
+  std::string title;  // above the row
+  std::vector<SheetFrame> frames;
+};
+
+struct SheetLayout {
+  int cellHeight = 360;  // pixels of a frame, caption included
+  float scale = 0;       // sheet pixels per design pixel; 0 fits the largest frame into the cell
+  int columns = 8;       // frames a line; a longer row wraps
+};
+
+// Textures of the pictures at one scale (screen pixels per design pixel), made on first use.
+class TextureBank {
+ public:
+  TextureBank(eng::Renderer& renderer, PictureBank& pictures, float scale)
+      : renderer_(renderer), pictures_(pictures), scale_(scale) {}
+  eng::TextureId Get(std::string_view key);
+
+ private:
+  eng::Renderer& renderer_;
+  PictureBank& pictures_;
+  float scale_;
+  std::map<std::string, eng::Texture, std::less<>> textures_;
+};
+
+// Draws a posed frame through `toTarget` (world units, y up, to target pixels).
+void DrawPose(eng::Renderer& renderer, PictureBank& pictures, TextureBank& textures, const PosedFrame& frame,
+              const eng::Affine& toTarget);
+
+eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& layout, PictureBank& pictures);
+
+}  // namespace rigview

@@ -1,6 +1,7 @@
 #include "core/ui_base.hpp"
 
 #include "engine/assets/type_registry.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace {
@@ -24,6 +25,7 @@ void UIBase::Show() {
   if (isOpenning || isOpenRunning) return;
   isOpenRunning = true;
   isOpenning = true;
+  eng::Trace::Emit("screen", GetObject().Name(), {{"action", "show"}});
   if (animator) animator->PlayState("Show", 0, 0);
   const float length = AnimatorExtension::LengAnimation(animator.get(), "Show");
   auto seq = GetWorld().Get<eng::TweenSystem>().Sequence();
@@ -36,6 +38,7 @@ void UIBase::Show() {
 void UIBase::Hide() {
   if (!isOpenning || isHideRunning) return;
   isHideRunning = true;
+  eng::Trace::Emit("screen", GetObject().Name(), {{"action", "hide"}});
   if (animator) animator->PlayState("Hide", 0, 0);
   const float length = AnimatorExtension::LengAnimation(animator.get(), "Hide");
   auto seq = GetWorld().Get<eng::TweenSystem>().Sequence();

@@ -57,6 +57,8 @@ class UiPainter {
   // Draws the commands in order over whatever is on the target. Text pictures not drawn for a few frames are
   // let go afterwards.
   void Paint(std::span<const UiDrawCommand> commands);
+  // Lets go of every picture texture, so that pictures are taken anew from the source (after a resize).
+  void ForgetPictures() { pictureTextures_.clear(); }
 
  private:
   struct TextPicture {

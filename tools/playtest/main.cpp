@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
   } catch (const eng::ContentError& e) {
     fmt::print(stderr, "playtest: content error: {}\n", e.what());
     status = 2;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "playtest: error: {}\n", e.what());
+    status = 3;
   }
   eng::Trace::SetSink({});
   std::cout.flush();

@@ -35,7 +35,7 @@ PosedFrame FigurePoser::Pose(const std::vector<std::string>& look, const std::st
   skeleton.SetSkins(look.empty() ? data_->wornSkins : look);
   if (!animation.empty()) {
     eng::AnimationState state(data_);
-    state.SetAnimation(0, animation, eng::Looping::No);
+    state.SetAnimation(0, animation, eng::Loop::No);
     // Posed in one step from the start: the frame shows the animation at `time`, as a level would see it.
     state.Update(time);
     state.Apply(skeleton);
@@ -44,7 +44,7 @@ PosedFrame FigurePoser::Pose(const std::vector<std::string>& look, const std::st
 
   PosedFrame frame;
   skeleton.AppendDrawItems(eng::Affine{}, eng::Color{}, eng::DrawSettings{}, frame.items);
-  for (const eng::DrawItem& item : frame.items) {
+  for (const eng::SkeletonDrawItem& item : frame.items) {
     const eng::Vec2 size = pictureSize_(item.image);
     for (eng::Vec2 corner : {eng::Vec2{0, 0}, eng::Vec2{size.x, 0}, eng::Vec2{0, size.y}, size})
       frame.bounds.Add(item.transform.Apply(corner));

@@ -24,7 +24,7 @@ struct Bounds {
 };
 
 struct PosedFrame {
-  std::vector<eng::DrawItem> items;  // back to front, in world units (1 unit = 100 design pixels)
+  std::vector<eng::SkeletonDrawItem> items;  // back to front, in world units (1 unit = 100 design pixels)
   Bounds bounds;                     // of the pictures' rectangles
   std::vector<std::string> events;   // named events passed since the previous sampled moment
 };

@@ -15,7 +15,8 @@ namespace rigview {
 const eng::SvgDocument& PictureBank::Get(std::string_view key) {
   auto it = documents_.find(key);
   if (it == documents_.end()) {
-    const std::string path = (root_ / (std::string(key) + ".svg")).string();
+    const std::string file = std::string(key).ends_with(".svg") ? std::string(key) : std::string(key) + ".svg";
+    const std::string path = (root_ / file).string();
     it = documents_.emplace(std::string(key), eng::SvgDocument::Load(path)).first;
   }
   return it->second;
@@ -31,7 +32,7 @@ eng::TextureId TextureBank::Get(std::string_view key) {
 
 void DrawPose(eng::Renderer& renderer, PictureBank& pictures, TextureBank& textures, const PosedFrame& frame,
               const eng::Affine& toTarget) {
-  for (const eng::DrawItem& item : frame.items) {
+  for (const eng::SkeletonDrawItem& item : frame.items) {
     const eng::Vec2 size = pictures.Size(item.image);
     const eng::Affine quad = toTarget * item.transform * eng::Affine{size.x, 0, 0, size.y, 0, 0};
     renderer.DrawQuad(textures.Get(item.image), quad, item.tint);

@@ -69,7 +69,7 @@ void AssetDb::CollectDependencies(const Value& v, Pending& p) const {
   switch (v.GetKind()) {
     case Value::Kind::Text:
       for (const auto& [suffix, provider] : providers_)
-        if (v.AsString().ends_with(suffix)) p.deps.emplace_back(provider, v.AsString());
+        if (v.AsString().ends_with(suffix)) p.deps.push_back({provider, v.AsString(), v.Where()});
       break;
     case Value::Kind::List:
       for (const Value& item : v.List()) CollectDependencies(item, p);
@@ -88,7 +88,7 @@ std::shared_ptr<AsyncLoad> AssetDb::LoadAsync(const std::string& keyOrPath, bool
     if (file.empty()) throw ContentError("data/keys.yaml", 0, keyOrPath, "no file for the asset key '" + keyOrPath + "'");
     Pending p{load, Template(file), {}};
     CollectDependencies(p.tmpl->Root(), p);
-    for (auto& [provider, ref] : p.deps) provider->Want(ref);
+    for (auto& d : p.deps) d.provider->WantFrom(d.reference, d.where);
     loads_.push_back(std::move(p));
   } catch (const ContentError& e) {
     load->failed = true;
@@ -101,8 +101,15 @@ std::shared_ptr<AsyncLoad> AssetDb::LoadAsync(const std::string& keyOrPath, bool
 void AssetDb::Poll() {
   for (auto& p : loads_) {
     size_t ready = 0;
-    for (auto& [provider, ref] : p.deps)
-      if (provider->Ready(ref)) ++ready;
+    try {
+      for (auto& d : p.deps)
+        if (d.provider->Ready(d.reference)) ++ready;
+    } catch (const ContentError& e) {
+      p.load->failed = true;
+      p.load->done = true;
+      p.load->error = e.what();
+      continue;
+    }
     const float fraction = p.deps.empty() ? 1.f : float(ready) / float(p.deps.size());
     p.load->progress = 0.9f * fraction;
     if (ready == p.deps.size()) {

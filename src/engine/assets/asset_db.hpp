@@ -22,6 +22,9 @@ class DependencyProvider {
  public:
   virtual ~DependencyProvider() = default;
   virtual void Want(const std::string& reference) = 0;
+  // The same, told where the reference is written, so a provider can name that line when the thing fails.
+  virtual void WantFrom(const std::string& reference, const ContentLocation& /*where*/) { Want(reference); }
+  // May throw ContentError once the thing has failed; the load waiting on it then fails with that message.
   virtual bool Ready(const std::string& reference) const = 0;
 };
 
@@ -60,7 +63,12 @@ class AssetDb {
   struct Pending {
     std::shared_ptr<AsyncLoad> load;
     std::shared_ptr<const ObjectTemplate> tmpl;
-    std::vector<std::pair<DependencyProvider*, std::string>> deps;
+    struct Dependency {
+      DependencyProvider* provider;
+      std::string reference;
+      ContentLocation where;
+    };
+    std::vector<Dependency> deps;
   };
   void CollectDependencies(const Value& v, Pending& p) const;
 

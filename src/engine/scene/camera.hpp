@@ -1,6 +1,8 @@
 // The orthographic camera: its object's position is the centre of the view, `orthographicSize` is half the view
 // height in world units, and the width follows the viewport's aspect. Screen pixels have y down, world y up.
 #pragma once
+#include <vector>
+
 #include "engine/math/vec.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/object.hpp"
@@ -13,6 +15,12 @@ class Camera : public Component {
   int depth = 0;  // cameras draw in increasing depth
   Color background{0, 0, 0, 1};
   bool clearBackground = true;
+
+  // The camera that draws last (highest depth) among the enabled cameras of a world: the one the player sees
+  // and touches through.
+  static Camera* Main(const World& world);
+  // Every enabled camera of a world, by increasing depth.
+  static std::vector<Camera*> Enabled(const World& world);
 
   // The view rectangle in world units for a viewport of `viewportPx` pixels.
   Rect WorldView(Vec2 viewportPx) const {
@@ -39,6 +47,10 @@ class Camera : public Component {
     const float ppu = PixelsPerUnit(viewportPx);
     return {ppu, 0, 0, -ppu, -v.x * ppu, (v.y + v.h) * ppu};
   }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace eng

@@ -37,10 +37,13 @@ class Component : public Lifetime {
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update(float /*dt*/) {}
+  // After every Update, routine, tween and animation of the frame (followers, cameras).
+  virtual void LateUpdate(float /*dt*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   // Components that need Update call this (usually in their constructor or Awake).
   void WantUpdate() { wantsUpdate_ = true; }
+  void WantLateUpdate() { wantsLateUpdate_ = true; }
 
  private:
   friend class Object;
@@ -51,6 +54,7 @@ class Component : public Lifetime {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool wantsUpdate_ = false;
+  bool wantsLateUpdate_ = false;
   bool startQueued_ = false;
   bool updateRegistered_ = false;
 };

@@ -82,7 +82,7 @@ void World::CallEnable(Component& c) {
   c.enabledCalled_ = true;
   c.OnEnable();
   if (!c.Alive() || !c.enabledCalled_) return;
-  if (c.wantsUpdate_ && !c.updateRegistered_) RegisterUpdate(c);
+  if ((c.wantsUpdate_ || c.wantsLateUpdate_) && !c.updateRegistered_) RegisterUpdate(c);
   if (!c.started_) QueueStart(c);
 }
 
@@ -101,7 +101,8 @@ void World::QueueStart(Component& c) {
 
 void World::RegisterUpdate(Component& c) {
   c.updateRegistered_ = true;
-  updaters_.emplace_back(&c);
+  if (c.wantsUpdate_) updaters_.emplace_back(&c);
+  if (c.wantsLateUpdate_) lateUpdaters_.emplace_back(&c);
 }
 
 void World::RunStarts() {
@@ -115,7 +116,7 @@ void World::RunStarts() {
       if (c->started_ || !c->IsActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
-      if (c->Alive() && c->wantsUpdate_ && !c->updateRegistered_) RegisterUpdate(*c);
+      if (c->Alive() && (c->wantsUpdate_ || c->wantsLateUpdate_) && !c->updateRegistered_) RegisterUpdate(*c);
     }
   }
 }
@@ -127,6 +128,15 @@ void World::RunUpdates(float dt) {
     if (c && c->started_ && c->IsActiveAndEnabled()) c->Update(dt);
   }
   std::erase_if(updaters_, [](const Handle<Component>& h) { return !h; });
+}
+
+void World::RunLateUpdates(float dt) {
+  const size_t n = lateUpdaters_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = lateUpdaters_[i].get();
+    if (c && c->started_ && c->IsActiveAndEnabled()) c->LateUpdate(dt);
+  }
+  std::erase_if(lateUpdaters_, [](const Handle<Component>& h) { return !h; });
 }
 
 void World::FlushDestroyed() {
@@ -154,6 +164,8 @@ void World::Step(double seconds) {
   RunStarts();
   RunUpdates(clock_.DeltaTime());
   routines_.Tick();
+  for (; i < systems_.size() && int(systems_[i]->GetPhase()) < int(Phase::Late); ++i) systems_[i]->Tick(*this);
+  RunLateUpdates(clock_.DeltaTime());
   for (; i < systems_.size(); ++i) systems_[i]->Tick(*this);
   RunStarts();
   FlushDestroyed();

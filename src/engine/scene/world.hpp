@@ -98,6 +98,7 @@ class World {
   void RegisterUpdate(Component& c);
   void RunStarts();
   void RunUpdates(float dt);
+  void RunLateUpdates(float dt);
   void FlushDestroyed();
   void CallEnable(Component& c);
   void CallDisable(Component& c);
@@ -111,6 +112,7 @@ class World {
   std::unordered_map<std::type_index, void*> services_;
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<Component>> updaters_;
+  std::vector<Handle<Component>> lateUpdaters_;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<Object*> pendingFree_;
   int lastInstanceId_ = 0;

@@ -13,7 +13,7 @@ namespace eng {
 
 // One key: the value at `time`, and how it moves on towards the next key.
 template <class V>
-struct Key {
+struct TimelineKey {
   float time = 0;
   V value{};
   Curve curve;
@@ -21,14 +21,14 @@ struct Key {
 
 // Value at time `t`: the first key's before it, the last key's after it, eased in between.
 template <class V>
-V SampleKeys(const std::vector<Key<V>>& keys, float t) {
+V SampleKeys(const std::vector<TimelineKey<V>>& keys, float t) {
   if (keys.empty()) return V{};
   if (t <= keys.front().time) return keys.front().value;
   if (t >= keys.back().time) return keys.back().value;
   size_t i = 1;
   while (keys[i].time <= t) ++i;
-  const Key<V>& a = keys[i - 1];
-  const Key<V>& b = keys[i];
+  const TimelineKey<V>& a = keys[i - 1];
+  const TimelineKey<V>& b = keys[i];
   const float span = b.time - a.time;
   const float f = span > 0 ? a.curve.Apply((t - a.time) / span) : 1;
   return Lerp(a.value, b.value, f);
@@ -41,12 +41,12 @@ enum class BoneProperty { Rotate, Translate, Scale };
 struct BoneTimeline {
   int bone = -1;
   BoneProperty property = BoneProperty::Rotate;
-  std::vector<Key<Vec2>> keys;
+  std::vector<TimelineKey<Vec2>> keys;
 };
 
 struct ColorTimeline {
   int slot = -1;
-  std::vector<Key<Color>> keys;
+  std::vector<TimelineKey<Color>> keys;
 };
 
 // The attachment a slot shows from `time` on; an empty name shows nothing.

@@ -71,13 +71,13 @@ std::shared_ptr<TrackEntry> AnimationState::NewEntry(int track, const Animation&
   return std::make_shared<TrackEntry>(TrackEntry::Token{}, data_, animation, track, loop);
 }
 
-Handle<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animation, Looping loop) {
-  return Replace(track, NewEntry(track, data_->GetAnimation(animation), loop == Looping::Yes), nullptr);
+Handle<TrackEntry> AnimationState::SetAnimation(int track, std::string_view animation, Loop loop) {
+  return Replace(track, NewEntry(track, data_->GetAnimation(animation), loop == Loop::Yes), nullptr);
 }
 
-Handle<TrackEntry> AnimationState::AddAnimation(int track, std::string_view animation, Looping loop,
+Handle<TrackEntry> AnimationState::AddAnimation(int track, std::string_view animation, Loop loop,
                                                 float delay) {
-  return Queue(track, NewEntry(track, data_->GetAnimation(animation), loop == Looping::Yes), delay, nullptr);
+  return Queue(track, NewEntry(track, data_->GetAnimation(animation), loop == Loop::Yes), delay, nullptr);
 }
 
 Handle<TrackEntry> AnimationState::SetEmptyAnimation(int track, float mixDuration) {

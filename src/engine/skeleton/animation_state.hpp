@@ -58,11 +58,11 @@ class AnimationState {
 
   // Replaces what plays on the track (crossfading by the rig's mix time from it). An unknown name is a
   // ContentError naming the rig and the name.
-  Handle<TrackEntry> SetAnimation(int track, std::string_view animation, Looping loop);
+  Handle<TrackEntry> SetAnimation(int track, std::string_view animation, Loop loop);
   // Queues behind the last entry of the track. `delay` > 0: seconds after that entry began; <= 0: when that
   // entry reaches the end of its current pass (or its end), less the mix time, plus `delay`. On an empty
   // track the entry becomes current at once and holds its first frame for `delay` seconds.
-  Handle<TrackEntry> AddAnimation(int track, std::string_view animation, Looping loop, float delay);
+  Handle<TrackEntry> AddAnimation(int track, std::string_view animation, Loop loop, float delay);
   // Fades the track out to the pose below (the setup pose on track 0) over `mixDuration` seconds; the track
   // is empty afterwards.
   Handle<TrackEntry> SetEmptyAnimation(int track, float mixDuration);

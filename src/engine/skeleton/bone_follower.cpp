@@ -2,22 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/assets/type_registry.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 
 namespace eng {
-
-namespace {
-const bool registered = RegisterComponent<BoneFollower>("BoneFollower", [](auto& t) {
-  t.Field("skeletonAnimation", &BoneFollower::skeletonAnimation);
-  t.Field("boneName", &BoneFollower::boneName);
-  t.Field("followRotation", &BoneFollower::followRotation);
-  t.Field("followScale", &BoneFollower::followScale);
-  t.Field("offset", &BoneFollower::offset);
-});
-}  // namespace
 
 BoneFollower::BoneFollower(Handle<SkeletonAnimation> figure, std::string bone, FollowOptions options)
     : skeletonAnimation(std::move(figure)),

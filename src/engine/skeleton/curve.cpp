@@ -12,21 +12,21 @@ constexpr float kPi = 3.14159265358979323846f;
 // The usual overshoot of a "back" ease: about 10 % past the target.
 constexpr float kBack = 1.70158f;
 
-constexpr std::array<std::pair<std::string_view, Ease>, 14> kNames{{
-    {"linear", Ease::Linear},
-    {"stepped", Ease::Stepped},
-    {"in-quad", Ease::InQuad},
-    {"out-quad", Ease::OutQuad},
-    {"in-out-quad", Ease::InOutQuad},
-    {"in-cubic", Ease::InCubic},
-    {"out-cubic", Ease::OutCubic},
-    {"in-out-cubic", Ease::InOutCubic},
-    {"in-sine", Ease::InSine},
-    {"out-sine", Ease::OutSine},
-    {"in-out-sine", Ease::InOutSine},
-    {"in-back", Ease::InBack},
-    {"out-back", Ease::OutBack},
-    {"in-out-back", Ease::InOutBack},
+constexpr std::array<std::pair<std::string_view, KeyEase>, 14> kNames{{
+    {"Linear", KeyEase::Linear},
+    {"Stepped", KeyEase::Stepped},
+    {"InQuad", KeyEase::InQuad},
+    {"OutQuad", KeyEase::OutQuad},
+    {"InOutQuad", KeyEase::InOutQuad},
+    {"InCubic", KeyEase::InCubic},
+    {"OutCubic", KeyEase::OutCubic},
+    {"InOutCubic", KeyEase::InOutCubic},
+    {"InSine", KeyEase::InSine},
+    {"OutSine", KeyEase::OutSine},
+    {"InOutSine", KeyEase::InOutSine},
+    {"InBack", KeyEase::InBack},
+    {"OutBack", KeyEase::OutBack},
+    {"InOutBack", KeyEase::InOutBack},
 }};
 
 float BezierAxis(float s, float p1, float p2) {
@@ -39,7 +39,7 @@ float InBack(float t) { return t * t * ((kBack + 1) * t - kBack); }
 }  // namespace
 
 Curve Curve::Bezier(float x1, float y1, float x2, float y2) {
-  Curve c(Ease::Bezier);
+  Curve c(KeyEase::Bezier);
   c.x1_ = x1, c.y1_ = y1, c.x2_ = x2, c.y2_ = y2;
   return c;
 }
@@ -48,35 +48,35 @@ float Curve::Apply(float t) const {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease_) {
-    case Ease::Linear:
+    case KeyEase::Linear:
       return t;
-    case Ease::Stepped:
+    case KeyEase::Stepped:
       return 0;
-    case Ease::InQuad:
+    case KeyEase::InQuad:
       return t * t;
-    case Ease::OutQuad:
+    case KeyEase::OutQuad:
       return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad:
+    case KeyEase::InOutQuad:
       return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::InCubic:
+    case KeyEase::InCubic:
       return t * t * t;
-    case Ease::OutCubic:
+    case KeyEase::OutCubic:
       return 1 - (1 - t) * (1 - t) * (1 - t);
-    case Ease::InOutCubic:
+    case KeyEase::InOutCubic:
       return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-    case Ease::InSine:
+    case KeyEase::InSine:
       return 1 - std::cos(t * kPi / 2);
-    case Ease::OutSine:
+    case KeyEase::OutSine:
       return std::sin(t * kPi / 2);
-    case Ease::InOutSine:
+    case KeyEase::InOutSine:
       return (1 - std::cos(t * kPi)) / 2;
-    case Ease::InBack:
+    case KeyEase::InBack:
       return InBack(t);
-    case Ease::OutBack:
+    case KeyEase::OutBack:
       return 1 - InBack(1 - t);
-    case Ease::InOutBack:
+    case KeyEase::InOutBack:
       return t < 0.5f ? InBack(2 * t) / 2 : 1 - InBack(2 - 2 * t) / 2;
-    case Ease::Bezier: {
+    case KeyEase::Bezier: {
       // x(s) rises monotonically because both x handles lie in 0..1, so bisection always finds s.
       float lo = 0, hi = 1, s = t;
       for (int i = 0; i < 24; ++i) {
@@ -92,7 +92,7 @@ float Curve::Apply(float t) const {
   return t;
 }
 
-bool Curve::FromName(std::string_view name, Ease& out) {
+bool Curve::FromName(std::string_view name, KeyEase& out) {
   for (auto& [n, e] : kNames)
     if (n == name) {
       out = e;

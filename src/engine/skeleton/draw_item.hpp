@@ -1,8 +1,9 @@
-// What a figure hands the drawing side each frame: one textured picture per visible slot, back to front. The
-// renderer turns the image key into a texture and draws it through `transform`.
+// What a figure hands the drawing side each frame: one picture per visible slot, back to front. To draw one,
+// map the unit square to the picture's size in SVG units, then through `transform` to world coordinates.
 #pragma once
 #include <string_view>
 
+#include "engine/draw/mask_interaction.hpp"
 #include "engine/math/vec.hpp"
 
 namespace eng {
@@ -10,11 +11,9 @@ namespace eng {
 // Where a figure is drawn: among the scene's objects, or in the screen-space interface.
 enum class DrawSurface { World, ScreenUi };
 
-// How the figure meets sprite masks: drawn everywhere, or only where no mask covers it.
-enum class MaskInteraction { None, VisibleOutsideMask };
 
-struct DrawItem {
-  std::string_view image;  // the image key (valid while the figure keeps its skeleton data)
+struct SkeletonDrawItem {
+  std::string_view image;  // the SVG's path below the asset root (valid while the figure keeps its data)
   Affine transform;        // picture coordinates (SVG units, origin top-left, y down) to world coordinates
   Color tint;              // figure colour x skeleton colour x slot colour, straight alpha
   int sortingLayer = 0;

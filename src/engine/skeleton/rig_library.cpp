@@ -52,7 +52,7 @@ Curve CurveOf(const Value& v) {
       throw v.Error("ease", "a bezier ease keeps x1 and x2 within 0..1 (y1 and y2 may go beyond)");
     return Curve::Bezier(x1, y1, x2, y2);
   }
-  Ease e;
+  KeyEase e;
   if (!Curve::FromName(v.AsString(), e))
     throw v.Error(v.AsString(), fmt::format("unknown ease '{}' (one of: {})", v.AsString(), Curve::Names()));
   return Curve(e);
@@ -270,8 +270,9 @@ struct RigLibrary::Build {
         a.name = e.key;
         const Value& image = p.Get("image");
         a.image = images.empty() ? image.AsString() : images + "/" + image.AsString();
+        if (!a.image.ends_with(".svg")) a.image += ".svg";
         if (lib.imageExists_ && !lib.imageExists_(a.image))
-          throw image.Error(a.image, fmt::format("no picture '{}' ({}.svg)", a.image, a.image));
+          throw image.Error(a.image, fmt::format("no picture '{}'", a.image));
         if (const Value* v = p.Find("offset")) a.offset = PairOf(*v);
         a.rotation = OptionalFloat(p, "rotation", 0);
         if (const Value* v = p.Find("scale")) a.scale = ScaleOf(*v);
@@ -385,7 +386,7 @@ struct RigLibrary::Build {
                         {}};
         float previous = 0;
         for (const Value& k : Keys(p.value)) {
-          Key<Vec2> key;
+          TimelineKey<Vec2> key;
           key.time = previous = TimeOf(k, previous);
           if (const Value* e = k.Find("ease")) key.curve = CurveOf(*e);
           if (tl.property == BoneProperty::Rotate) {
@@ -428,7 +429,7 @@ struct RigLibrary::Build {
         float previous = 0;
         for (const Value& k : Keys(*list)) {
           k.AllowOnlyKeys({"time", "color", "ease"});
-          Key<Color> key;
+          TimelineKey<Color> key;
           key.time = previous = TimeOf(k, previous);
           key.value = ColorOf(k.Get("color"));
           if (const Value* e = k.Find("ease")) key.curve = CurveOf(*e);
@@ -484,7 +485,7 @@ RigLibrary::RigLibrary(fs::path root)
       }),
       imageExists_([root](const std::string& key) {
         std::error_code ec;
-        return fs::is_regular_file(root / (key + ".svg"), ec);
+        return fs::is_regular_file(root / key, ec);
       }) {}
 
 RigLibrary::RigLibrary(ReadFile read, ImageExists imageExists)

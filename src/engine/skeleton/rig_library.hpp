@@ -3,8 +3,8 @@
 //
 //   # cast/man.rig.yaml
 //   images: cast/man            # folder of this file's pictures below the asset root (optional)
-//   pixels-per-unit: 100        # picture pixels per world unit (optional; 100, or what the rig extended
-//   says) bones:                      # parents before children; x, y, rotation are relative to the parent
+//   pixels-per-unit: 100        # picture pixels per world unit (optional; 100 or the extended rig's)
+//   bones:                      # parents before children; x, y, rotation are relative to the parent
 //     - {name: hip}             # no parent: at the figure's origin
 //     - {name: torso, parent: hip, y: 40, length: 120}
 //     - {name: arm-r, parent: torso, x: -20, y: 110, rotation: -100, length: 60, scale: [1, 1]}
@@ -32,9 +32,9 @@
 //       duration: 2             # optional; otherwise the time of the last key or event
 //       bones:
 //         torso:
-//           rotate:    [{time: 0, angle: 0, ease: in-out-sine}, {time: 1, angle: 3}, {time: 2, angle: 0}]
+//           rotate:    [{time: 0, angle: 0, ease: InOutSine}, {time: 1, angle: 3}, {time: 2, angle: 0}]
 //           translate: [{time: 0, x: 0, y: 0}, {time: 1, y: -4, ease: [0.3, 0, 0.2, 1.4]}]
-//           scale:     [{time: 0, x: 1, y: 1}, {time: 0.1, x: 1.1, y: 0.9, ease: out-back}]
+//           scale:     [{time: 0, x: 1, y: 1}, {time: 0.1, x: 1.1, y: 0.9, ease: OutBack}]
 //       slots:
 //         mouth:
 //           attachment: [{time: 0, name: smile}, {time: 1.2, name: open}, {time: 1.8, name: ~}]
@@ -48,13 +48,14 @@
 // Units and directions. Bones use the engine's convention: rig units are picture pixels, y points up, angles
 // are degrees counter-clockwise. A picture's `pivot` is read straight off its SVG (origin top-left, y down):
 // it is the point of the picture that sits at `offset` in the bone's space, turned by `rotation` and sized by
-// `scale`. An image key is the SVG's path below the asset root without ".svg"; `images` is put in front.
+// `scale`. `image` names the SVG file, ".svg" left out or not; `images` is put in front. The picture's key is
+// then its path below the asset root (cast/man/arm.svg), as sprites elsewhere name theirs.
 //
 // Keys. Rotate keys hold degrees added to the setup rotation, translate keys an offset added to the setup
 // position (x and y default to 0), scale keys factors of the setup scale (default 1). `ease` says how a key
-// moves on to the next: linear (default), stepped, in-/out-/in-out- quad, cubic, sine or back, or a bezier
-// [x1, y1, x2, y2] whose y may leave 0..1 for anticipation and overshoot. An attachment name of ~ shows
-// nothing. Times never decrease.
+// moves on to the next: Linear (default), Stepped, In/Out/InOut + Quad, Cubic, Sine or Back (InOutSine,
+// OutBack: the names tweens use), or a bezier [x1, y1, x2, y2] whose y may leave 0..1 for anticipation and
+// overshoot. An attachment name of ~ shows nothing. Times never decrease.
 //
 // Figures and clips. A figure file says `extends: cast/man.rig.yaml` and then adds to what it extends: bones,
 // slots (placed with `above` / `below`), pictures (over the default look), skins (merged by name), the skins
@@ -98,10 +99,10 @@ class RigLibrary {
  public:
   // The text of a file below the asset root, or nothing when there is no such file.
   using ReadFile = std::function<std::optional<std::string>(const std::string& path)>;
-  // Whether a picture exists for an image key.
+  // Whether a picture exists for an image key (an SVG path below the asset root).
   using ImageExists = std::function<bool(const std::string& key)>;
 
-  // Files below `root`; every picture must exist as root/<key>.svg.
+  // Files below `root`; every picture must exist as root/<key>.
   explicit RigLibrary(std::filesystem::path root);
   // Files from elsewhere (tests, packed assets). An empty `imageExists` skips the picture check.
   RigLibrary(ReadFile read, ImageExists imageExists);

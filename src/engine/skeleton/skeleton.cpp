@@ -123,7 +123,7 @@ Affine Skeleton::RootMatrix() const {
 }
 
 void Skeleton::AppendDrawItems(const Affine& figureToWorld, Color tint, const DrawSettings& settings,
-                               std::vector<DrawItem>& out) const {
+                               std::vector<SkeletonDrawItem>& out) const {
   const Affine toWorld = figureToWorld * RootMatrix();
   int index = 0;
   for (int slotIndex : drawOrder_) {
@@ -134,8 +134,8 @@ void Skeleton::AppendDrawItems(const Affine& figureToWorld, Color tint, const Dr
                   tint.b * color.b * slot.color.b, tint.a * color.a * slot.color.a};
     if (c.a <= 0) continue;
     const Bone& bone = bones_[size_t(slot.data_->bone)];
-    out.push_back(DrawItem{a->image, toWorld * bone.world_ * a->ImageToBone(), c, settings.sortingLayer,
-                           settings.sortingOrder, index++, settings.mask});
+    out.push_back(SkeletonDrawItem{a->image, toWorld * bone.world_ * a->ImageToBone(), c,
+                                   settings.sortingLayer, settings.sortingOrder, index++, settings.mask});
   }
 }
 

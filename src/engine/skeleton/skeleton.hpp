@@ -113,7 +113,7 @@ class Skeleton {
 
   // Appends one item per visible slot, back to front, placed by `figureToWorld` (the figure object's matrix).
   void AppendDrawItems(const Affine& figureToWorld, Color tint, const DrawSettings& settings,
-                       std::vector<DrawItem>& out) const;
+                       std::vector<SkeletonDrawItem>& out) const;
 
  private:
   const AttachmentData* Resolve(int slot, std::string_view attachment) const;

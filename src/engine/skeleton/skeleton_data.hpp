@@ -35,7 +35,7 @@ struct SlotData {
 // (origin top-left, y down), that sits at `offset` in the bone's space.
 struct AttachmentData {
   std::string name;
-  std::string image;  // the image key: an SVG file's path below the asset root, without ".svg"
+  std::string image;  // the image key: the SVG file's path below the asset root ("cast/man/arm.svg")
   Vec2 offset;
   float rotation = 0;
   Vec2 scale{1, 1};

@@ -29,7 +29,7 @@ void SkeletonSystem::Tick(World& world) {
   std::erase_if(figures_, [](const Handle<SkeletonAnimation>& h) { return !h; });
 }
 
-void SkeletonSystem::CollectDrawItems(DrawSurface surface, std::vector<DrawItem>& out) const {
+void SkeletonSystem::CollectDrawItems(DrawSurface surface, std::vector<SkeletonDrawItem>& out) const {
   for (const Handle<SkeletonAnimation>& h : figures_)
     if (const SkeletonAnimation* f = h.get(); f && f->IsActiveAndEnabled() && f->Surface() == surface)
       f->AppendDrawItems(out);

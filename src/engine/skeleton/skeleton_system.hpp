@@ -24,7 +24,7 @@ class SkeletonSystem : public System {
   void Unregister(SkeletonAnimation& figure);
 
   // The pictures of every registered figure drawn on `surface`, figure by figure in registration order.
-  void CollectDrawItems(DrawSurface surface, std::vector<DrawItem>& out) const;
+  void CollectDrawItems(DrawSurface surface, std::vector<SkeletonDrawItem>& out) const;
 
  private:
   std::vector<Handle<SkeletonAnimation>> figures_;

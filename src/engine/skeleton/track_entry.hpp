@@ -4,9 +4,8 @@
 //
 // The callbacks, each delivered once per occasion:
 //   Start      the entry became current on its track;
-//   Interrupt  code replaced it (SetAnimation, SetEmptyAnimation, a clear); it may still fade out, but
-//   delivers
-//              no more events and no completion;
+//   Interrupt  code replaced it (SetAnimation, SetEmptyAnimation, a clear); it may still fade out,
+//              but delivers no more events and no completion;
 //   Complete   it reached the end of the animation (a looping entry: the end of every pass);
 //   Event      a keyed named event passed;
 //   End        it will never be applied again; the handle reads empty after this.
@@ -26,7 +25,7 @@ namespace eng {
 class AnimationState;
 class SkeletonData;
 
-enum class Looping { No, Yes };
+enum class Loop { No, Yes };
 
 class TrackEntry : public Lifetime {
  public:
@@ -35,8 +34,8 @@ class TrackEntry : public Lifetime {
   bool IsEmptyAnimation() const;
   int TrackIndex() const { return track_; }
 
-  bool Loop() const { return loop_; }
-  void SetLoop(Looping loop) { loop_ = loop == Looping::Yes; }
+  bool Loops() const { return loop_; }
+  void SetLoop(Loop loop) { loop_ = loop == Loop::Yes; }
 
   // Seconds since the entry began, in its own (scaled) time; it goes on growing past the animation's end.
   float TrackTime() const { return trackTime_; }

@@ -34,6 +34,7 @@ animations:
     bones: {a: {rotate: [{time: 0, angle: 0}, {time: 1, angle: 100}]}}
     events: [{time: 0.25, name: e1}, {time: 0.5, name: e2, int: 7, string: x}, {time: 1, name: last}]
   Tick: {duration: 1, events: [{time: 0.5, name: tick}]}
+  Edge: {duration: 1, events: [{time: 1, name: edge}]}
   Swap:
     duration: 1
     slots: {s: {attachment: [{time: 0, name: two}], color: [{time: 0, color: "#FF000080"}]}}
@@ -87,9 +88,9 @@ TEST(AnimationState, CrossfadeBlendsWhatBothKeyAndFadesWhatOnlyOneKeys) {
   };
   for (const Case& c : cases) {
     Player p;
-    p.state.SetAnimation(0, c.from, Looping::Yes);
+    p.state.SetAnimation(0, c.from, Loop::Yes);
     p.Step(0.5f);
-    Handle<TrackEntry> to = p.state.SetAnimation(0, c.to, Looping::Yes);
+    Handle<TrackEntry> to = p.state.SetAnimation(0, c.to, Loop::Yes);
     to->SetMixDuration(c.mix);
     p.Step(c.after);
     EXPECT_NEAR(p.Rot("a"), c.a, 1e-3) << c.from << " -> " << c.to << " after " << c.after;
@@ -98,16 +99,16 @@ TEST(AnimationState, CrossfadeBlendsWhatBothKeyAndFadesWhatOnlyOneKeys) {
         << "the faded-out entry is let go once the fade is over";
   }
   Player p;
-  p.state.SetAnimation(0, "Up", Looping::Yes);
-  EXPECT_FLOAT_EQ(p.state.SetAnimation(0, "Down", Looping::Yes)->MixDuration(), 1) << "the rig's mix time";
+  p.state.SetAnimation(0, "Up", Loop::Yes);
+  EXPECT_FLOAT_EQ(p.state.SetAnimation(0, "Down", Loop::Yes)->MixDuration(), 1) << "the rig's mix time";
 }
 
 TEST(AnimationState, HigherTracksOverrideWhereTheyKeyByTheirAlpha) {
   Player p;
-  p.state.SetAnimation(0, "Up", Looping::Yes);
-  Handle<TrackEntry> over = p.state.SetAnimation(1, "Down", Looping::Yes);
+  p.state.SetAnimation(0, "Up", Loop::Yes);
+  Handle<TrackEntry> over = p.state.SetAnimation(1, "Down", Loop::Yes);
   over->SetAlpha(0.5f);
-  p.state.SetAnimation(2, "Bend", Looping::Yes);
+  p.state.SetAnimation(2, "Bend", Loop::Yes);
   p.Step(0.1f);
   EXPECT_NEAR(p.Rot("a"), 0, 1e-3);   // 90 from track 0, half way to -90 from track 1
   EXPECT_NEAR(p.Rot("b"), 45, 1e-3);  // only track 2 keys b
@@ -119,21 +120,21 @@ TEST(AnimationState, HigherTracksOverrideWhereTheyKeyByTheirAlpha) {
 TEST(AnimationState, QueuedEntriesBeginWhereThePreviousOneEnds) {
   struct Case {
     const char* what;
-    Looping loop;
+    Loop loop;
     float playedBefore, delay, mix, begins;
   };
   const Case cases[] = {
-      {"at its end less the mix", Looping::No, 0, 0, 0.2f, 0.8f},
-      {"at the end of the pass it is in", Looping::Yes, 1.3f, 0, 0.2f, 1.8f},
-      {"earlier by a negative delay", Looping::No, 0, -0.3f, 0, 0.7f},
-      {"a positive delay after its start", Looping::Yes, 0, 0.5f, 0.2f, 0.5f},
-      {"on the next frame when it is over", Looping::No, 1.5f, 0, 0.2f, 1.51f},
+      {"at its end less the mix", Loop::No, 0, 0, 0.2f, 0.8f},
+      {"at the end of the pass it is in", Loop::Yes, 1.3f, 0, 0.2f, 1.8f},
+      {"earlier by a negative delay", Loop::No, 0, -0.3f, 0, 0.7f},
+      {"a positive delay after its start", Loop::Yes, 0, 0.5f, 0.2f, 0.5f},
+      {"on the next frame when it is over", Loop::No, 1.5f, 0, 0.2f, 1.51f},
   };
   for (const Case& c : cases) {
     Player p;
     Handle<TrackEntry> first = p.state.SetAnimation(0, "Up", c.loop);
     if (c.playedBefore > 0) p.Step(c.playedBefore);
-    Handle<TrackEntry> queued = p.state.AddAnimation(0, "Down", Looping::Yes, c.delay);
+    Handle<TrackEntry> queued = p.state.AddAnimation(0, "Down", Loop::Yes, c.delay);
     queued->SetMixDuration(c.mix);  // as callers do, after queueing: the start moves with it
     float began = -1;
     queued->OnStart([&] { began = first->TrackTime(); });
@@ -144,7 +145,7 @@ TEST(AnimationState, QueuedEntriesBeginWhereThePreviousOneEnds) {
   // On an empty track the entry is current at once and holds its first frame for the delay.
   Player p;
   p.Record();
-  Handle<TrackEntry> held = p.state.AddAnimation(0, "Ramp", Looping::No, 0.5f);
+  Handle<TrackEntry> held = p.state.AddAnimation(0, "Ramp", Loop::No, 0.5f);
   EXPECT_EQ(p.log, Log{"start Ramp"});
   p.Step(0.3f);
   EXPECT_FLOAT_EQ(held->TrackTime(), 0);
@@ -156,7 +157,7 @@ TEST(AnimationState, StartArrivesBeforeTheCallReturnsSoTheReturnedEntryNeverSees
   Player p;
   p.Record();
   int ownStarts = 0;
-  Handle<TrackEntry> e = p.state.SetAnimation(0, "Tick", Looping::Yes);
+  Handle<TrackEntry> e = p.state.SetAnimation(0, "Tick", Loop::Yes);
   e->OnStart([&] { ++ownStarts; });
   EXPECT_EQ(p.log, Log{"start Tick"}) << "delivered inside SetAnimation";
   p.Run(1.2f);
@@ -167,15 +168,15 @@ TEST(AnimationState, StartArrivesBeforeTheCallReturnsSoTheReturnedEntryNeverSees
 TEST(AnimationState, AnAnimationChangedInsideACallbackStartsAfterTheCallbackReturns) {
   Player p;
   p.Record();
-  Handle<TrackEntry> tick = p.state.SetAnimation(0, "Tick", Looping::No);
+  Handle<TrackEntry> tick = p.state.SetAnimation(0, "Tick", Loop::No);
   tick->OnEvent([&](const AnimationEvent& ev) {
     p.log.push_back("handler " + ev.name);
-    Handle<TrackEntry> up = p.state.SetAnimation(0, "Up", Looping::No);
+    Handle<TrackEntry> up = p.state.SetAnimation(0, "Up", Loop::No);
     up->OnStart([&] { p.log.push_back("own start Up"); });
     p.log.push_back("handler returns");
   });
   p.log.clear();
-  p.Step(0.6f);
+  p.Step(1.2f);  // past Tick's end too: its completion, queued behind the event, goes with the change
   EXPECT_EQ(p.log, (Log{"handler tick", "handler returns", "event tick Tick", "interrupt Tick",
                         "own start Up", "start Up"}));
   p.log.clear();
@@ -186,47 +187,65 @@ TEST(AnimationState, AnAnimationChangedInsideACallbackStartsAfterTheCallbackRetu
 TEST(AnimationState, EventsAndCompletionsArriveOncePerPassEvenWhenAStepSkipsThem) {
   struct Case {
     const char* what;
-    Looping loop;
+    const char* animation;
+    Loop loop;
     float frame, total;
     Log expected;
   };
   const Case cases[] = {
       {"one big step over three events",
-       Looping::No,
+       "Ramp",
+       Loop::No,
        0.6f,
        1.8f,
        {"event e1 Ramp", "event e2 Ramp", "event last Ramp", "complete Ramp"}},
       {"small steps",
-       Looping::No,
+       "Ramp",
+       Loop::No,
        0.01f,
        1.5f,
        {"event e1 Ramp", "event e2 Ramp", "event last Ramp", "complete Ramp"}},
+      {"a step ending on the last key",
+       "Ramp",
+       Loop::No,
+       0.5f,
+       1.0f,
+       {"event e1 Ramp", "event e2 Ramp", "event last Ramp", "complete Ramp"}},
       {"loops in small steps",
-       Looping::Yes,
+       "Tick",
+       Loop::Yes,
        0.25f,
        2.75f,
        {"event tick Tick", "complete Tick", "event tick Tick", "complete Tick", "event tick Tick"}},
       {"two passes in one step",
-       Looping::Yes,
+       "Tick",
+       Loop::Yes,
        2.2f,
        2.2f,
        {"event tick Tick", "complete Tick", "event tick Tick", "complete Tick"}},
       {"steps landing on the keys",
-       Looping::Yes,
+       "Tick",
+       Loop::Yes,
        0.5f,
        2.0f,
        {"event tick Tick", "complete Tick", "event tick Tick", "complete Tick"}},
+      {"an event on the last instant of a pass",
+       "Edge",
+       Loop::Yes,
+       0.5f,
+       2.0f,
+       {"complete Edge", "event edge Edge", "complete Edge"}},
   };
   for (const Case& c : cases) {
     Player p;
-    p.state.SetAnimation(0, c.loop == Looping::Yes ? "Tick" : "Ramp", c.loop);
+    p.state.SetAnimation(0, c.animation, c.loop);
     p.Record();
     p.Run(c.total, c.frame);
     EXPECT_EQ(p.log, c.expected) << c.what;
   }
   Player p;
   const AnimationEvent* seen = nullptr;
-  p.state.SetAnimation(0, "Ramp", Looping::No)->OnEvent([&](const AnimationEvent& ev) {
+  p.state.SetAnimation(0, "Ramp", Loop::No)->OnEvent([&](const AnimationEvent& ev) {
     if (ev.name == "e2") seen = &ev;
   });
   p.Step(0.6f);
@@ -239,17 +258,19 @@ TEST(AnimationState, EventsAndCompletionsArriveOncePerPassEvenWhenAStepSkipsThem
 TEST(AnimationState, AQueuedSuccessorLetsItsPredecessorFinishButAReplacementCutsItOff) {
   Player handoff;
   handoff.Record();
-  handoff.state.SetAnimation(0, "Ramp", Looping::No);
-  handoff.state.AddAnimation(0, "Tick", Looping::No, 0)->SetMixDuration(0.2f);
-  handoff.Run(1.2f, 0.05f);
+  handoff.state.SetAnimation(0, "Ramp", Loop::No);
+  // Queued to begin 0.2 s before the fade would otherwise start: the fade is over at 0.8 s, yet Ramp plays on
+  // under Tick to its end.
+  handoff.state.AddAnimation(0, "Tick", Loop::No, -0.2f)->SetMixDuration(0.2f);
+  handoff.Run(1.05f, 0.05f);
   EXPECT_EQ(handoff.log, (Log{"start Ramp", "event e1 Ramp", "event e2 Ramp", "start Tick", "event last Ramp",
                               "complete Ramp", "end Ramp"}));
 
   Player replaced;
   replaced.Record();
-  Handle<TrackEntry> ramp = replaced.state.SetAnimation(0, "Ramp", Looping::No);
+  Handle<TrackEntry> ramp = replaced.state.SetAnimation(0, "Ramp", Loop::No);
   replaced.Step(0.9f);
-  replaced.state.SetAnimation(0, "Up", Looping::No)->SetMixDuration(0.5f);
+  replaced.state.SetAnimation(0, "Up", Loop::No)->SetMixDuration(0.5f);
   replaced.Run(0.6f);
   EXPECT_EQ(replaced.log,
             (Log{"start Ramp", "event e1 Ramp", "event e2 Ramp", "interrupt Ramp", "start Up", "end Ramp"}))
@@ -260,7 +281,7 @@ TEST(AnimationState, AQueuedSuccessorLetsItsPredecessorFinishButAReplacementCuts
 TEST(AnimationState, TrackTimeJumpsWithoutReplayingWhatItSkipped) {
   Player p;
   p.Record();
-  Handle<TrackEntry> ramp = p.state.SetAnimation(0, "Ramp", Looping::No);
+  Handle<TrackEntry> ramp = p.state.SetAnimation(0, "Ramp", Loop::No);
   ramp->SetTrackTime(0.6f);
   p.Step(0);
   EXPECT_NEAR(p.Rot("a"), 60, 1e-3);
@@ -270,7 +291,7 @@ TEST(AnimationState, TrackTimeJumpsWithoutReplayingWhatItSkipped) {
 
   Player loop;
   loop.Record();
-  Handle<TrackEntry> tick = loop.state.SetAnimation(0, "Tick", Looping::Yes);
+  Handle<TrackEntry> tick = loop.state.SetAnimation(0, "Tick", Loop::Yes);
   tick->SetTrackTime(2.3f);
   EXPECT_NEAR(tick->AnimationTime(), 0.3f, 1e-5);
   loop.Step(0.1f);
@@ -282,7 +303,7 @@ TEST(AnimationState, TrackTimeJumpsWithoutReplayingWhatItSkipped) {
 TEST(AnimationState, ZeroTimeScaleFreezesPoseEventsAndCompletion) {
   Player p;
   p.Record();
-  Handle<TrackEntry> ramp = p.state.SetAnimation(0, "Ramp", Looping::No);
+  Handle<TrackEntry> ramp = p.state.SetAnimation(0, "Ramp", Loop::No);
   p.Step(0.2f);
   ramp->SetTimeScale(0);
   p.Run(2.0f, 0.1f);
@@ -296,7 +317,7 @@ TEST(AnimationState, ZeroTimeScaleFreezesPoseEventsAndCompletion) {
 TEST(AnimationState, AnEmptyAnimationFadesToTheSetupPoseAndLeavesTheTrackEmpty) {
   Player p;
   p.Record();
-  p.state.SetAnimation(0, "Up", Looping::Yes);
+  p.state.SetAnimation(0, "Up", Loop::Yes);
   p.Step(0.1f);
   p.state.SetEmptyAnimation(0, 0.5f);
   EXPECT_EQ(p.state.CurrentName(0), "");
@@ -312,7 +333,7 @@ TEST(AnimationState, AnEmptyAnimationFadesToTheSetupPoseAndLeavesTheTrackEmpty) 
 TEST(AnimationState, SlotKeysFollowTheCurrentEntryAndReturnToSetupWhenItGoes) {
   Player p;
   p.skeleton.SetAttachment("t", "");  // code hides t; no animation keys its attachment
-  p.state.SetAnimation(0, "Swap", Looping::Yes);
+  p.state.SetAnimation(0, "Swap", Loop::Yes);
   p.Step(0.6f);
   Slot& s = *p.skeleton.FindSlot("s");
   EXPECT_EQ(s.AttachmentName(), "two");
@@ -320,7 +341,7 @@ TEST(AnimationState, SlotKeysFollowTheCurrentEntryAndReturnToSetupWhenItGoes) {
   EXPECT_NEAR(s.color.g, 0, 1e-4);
   EXPECT_EQ(p.skeleton.DrawOrder(), (std::vector<int>{1, 0})) << "t moved behind s";
 
-  p.state.SetAnimation(0, "Up", Looping::Yes);
+  p.state.SetAnimation(0, "Up", Loop::Yes);
   p.Step(0.1f);
   EXPECT_EQ(s.AttachmentName(), "one");
   EXPECT_EQ(s.color, Color{});
@@ -331,7 +352,7 @@ TEST(AnimationState, SlotKeysFollowTheCurrentEntryAndReturnToSetupWhenItGoes) {
 TEST(AnimationState, AnUnknownAnimationNamesTheRigAndTheName) {
   Player p;
   try {
-    p.state.SetAnimation(0, "Rnu", Looping::Yes);
+    p.state.SetAnimation(0, "Rnu", Loop::Yes);
     FAIL() << "no error";
   } catch (const ContentError& e) {
     EXPECT_EQ(e.File(), "test.rig.yaml");

@@ -31,16 +31,16 @@ TEST(RigLibrary, TheSampleArmPlacesItsPicturesOnItsBones) {
 
   Skeleton skeleton(arm);
   AnimationState state(arm);
-  state.SetAnimation(0, "Raise", Looping::No);
+  state.SetAnimation(0, "Raise", Loop::No);
   state.Update(0.5f);
   state.Apply(skeleton);
   skeleton.UpdateWorldTransform();
   EXPECT_FLOAT_EQ(skeleton.FindBone("upper")->rotation, 45);
 
-  std::vector<DrawItem> items;
+  std::vector<SkeletonDrawItem> items;
   skeleton.AppendDrawItems(Affine{}, Color{}, {}, items);
   ASSERT_EQ(items.size(), 3u);
-  EXPECT_EQ(items[2].image, "arm/hand-open");
+  EXPECT_EQ(items[2].image, "arm/hand-open.svg");
   // Rig pixels are world units / 100. The upper arm's pivot sits on the shoulder; the hand's pivot 90 px
   // along the forearm, which starts at the elbow 100 px along the raised upper arm.
   const float c = std::cos(45 * kDegToRad), s = std::sin(45 * kDegToRad);
@@ -51,7 +51,7 @@ TEST(RigLibrary, TheSampleArmPlacesItsPicturesOnItsBones) {
   ExpectNear(items[2].transform.Apply({16, 26}), {1.9f * c + 0.1f * s, 1.9f * s - 0.1f * c},
              "picture y down");
 
-  state.SetAnimation(0, "Punch", Looping::No);
+  state.SetAnimation(0, "Punch", Loop::No);
   state.Update(0.1f);
   state.Apply(skeleton);
   EXPECT_EQ(skeleton.FindSlot("hand")->AttachmentName(), "fist");
@@ -87,13 +87,13 @@ TEST(RigLibrary, AFigureExtendsTheRigWithPartsACostumeAndAnAnimationBuiltFromACl
   Skeleton skeleton(figure);
   skeleton.SetSkins(figure->wornSkins);
   AnimationState state(figure);
-  state.SetAnimation(0, "Carry", Looping::Yes);
+  state.SetAnimation(0, "Carry", Loop::Yes);
   state.Update(0.5f);
   state.Apply(skeleton);
   EXPECT_FLOAT_EQ(skeleton.FindBone("upper")->rotation, 30) << "from the clip";
   EXPECT_FLOAT_EQ(skeleton.FindBone("lower")->rotation, 70) << "the figure's own key replaces the clip's";
-  EXPECT_EQ(skeleton.FindSlot("hand")->Attachment()->image, "arm/glove-open") << "the costume it wears";
-  EXPECT_EQ(skeleton.FindSlot("bottle")->Attachment()->image, "arm/bottle");
+  EXPECT_EQ(skeleton.FindSlot("hand")->Attachment()->image, "arm/glove-open.svg") << "the costume it wears";
+  EXPECT_EQ(skeleton.FindSlot("bottle")->Attachment()->image, "arm/bottle.svg");
 }
 
 TEST(RigLibrary, AFigurePlacesInheritedBonesAnewWithoutChangingTheRig) {
@@ -238,13 +238,13 @@ TEST(RigLibrary, BadContentNamesTheFileTheLineAndTheName) {
 
 TEST(RigLibrary, AMissingPictureIsNamedWithItsFolder) {
   RigLibrary library([](const std::string&) { return std::string("images: pics\n") + kBase; },
-                     [](const std::string& key) { return key != "pics/one"; });
+                     [](const std::string& key) { return key != "pics/one.svg"; });
   try {
     library.Load("rig.yaml");
     FAIL() << "no error";
   } catch (const ContentError& e) {
     EXPECT_EQ(e.Line(), 8);
-    EXPECT_EQ(e.Name(), "pics/one");
+    EXPECT_EQ(e.Name(), "pics/one.svg");
   }
 }
 

@@ -23,14 +23,14 @@ struct FigureFixture : ::testing::Test {
   std::shared_ptr<const SkeletonData> arm = library.Load("arm.rig.yaml");
   std::shared_ptr<const SkeletonData> carrier = library.Load("arm-with-bottle.figure.yaml");
 
-  SkeletonAnimation& Figure(const char* animation, Looping loop, const char* name = "arm") {
+  SkeletonAnimation& Figure(const char* animation, Loop loop, const char* name = "arm") {
     return world.CreateObject(name).Add<SkeletonAnimation>(arm, animation, loop);
   }
   void Run(int frames, double seconds = 0.1) {
     for (int i = 0; i < frames; ++i) world.Step(seconds);
   }
-  std::vector<DrawItem> Items(const SkeletonAnimation& figure) {
-    std::vector<DrawItem> items;
+  std::vector<SkeletonDrawItem> Items(const SkeletonAnimation& figure) {
+    std::vector<SkeletonDrawItem> items;
     figure.AppendDrawItems(items);
     return items;
   }
@@ -49,7 +49,7 @@ TEST_F(FigureFixture, AdvancesOnTheGameClockAtItsOwnSpeed) {
   for (const Case& c : cases) {
     World w;
     w.CreateScene("Test");
-    auto& figure = w.CreateObject("arm").Add<SkeletonAnimation>(arm, "Raise", Looping::No);
+    auto& figure = w.CreateObject("arm").Add<SkeletonAnimation>(arm, "Raise", Loop::No);
     EXPECT_EQ(figure.State().CurrentName(0), "Raise") << "the starting animation plays from the start";
     figure.SetTimeScale(c.timeScale);
     figure.timeMode = c.mode;
@@ -61,7 +61,7 @@ TEST_F(FigureFixture, AdvancesOnTheGameClockAtItsOwnSpeed) {
 }
 
 TEST_F(FigureFixture, SwappingTheDataStartsOverAndEndsTheOldEntriesSilently) {
-  SkeletonAnimation& figure = Figure("Wave", Looping::Yes);
+  SkeletonAnimation& figure = Figure("Wave", Loop::Yes);
   Handle<TrackEntry> wave = figure.State().Current(0);
   int callbacks = 0;
   wave->OnEnd([&] { ++callbacks; });
@@ -76,7 +76,7 @@ TEST_F(FigureFixture, SwappingTheDataStartsOverAndEndsTheOldEntriesSilently) {
   EXPECT_FLOAT_EQ(figure.FindBone("lower")->rotation, 70) << "posed from the new animation at once";
 
   // Swapping the data from inside the figure's own callback is safe, and the figure carries on.
-  SkeletonAnimation& other = Figure("Wave", Looping::Yes, "other");
+  SkeletonAnimation& other = Figure("Wave", Loop::Yes, "other");
   other.State().AddListener({.event = [&](TrackEntry&, const AnimationEvent& ev) {
     if (ev.name != "wave") return;
     other.animationName = "Carry";
@@ -88,31 +88,31 @@ TEST_F(FigureFixture, SwappingTheDataStartsOverAndEndsTheOldEntriesSilently) {
 }
 
 TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
-  SkeletonAnimation& figure = Figure("Wave", Looping::Yes);
+  SkeletonAnimation& figure = Figure("Wave", Loop::Yes);
   auto images = [&] {
     std::vector<std::string> out;
-    for (const DrawItem& i : Items(figure)) out.emplace_back(i.image);
+    for (const SkeletonDrawItem& i : Items(figure)) out.emplace_back(i.image);
     return out;
   };
   using Images = std::vector<std::string>;
-  EXPECT_EQ(images(), (Images{"arm/upper", "arm/lower", "arm/hand-open"}));
+  EXPECT_EQ(images(), (Images{"arm/upper.svg", "arm/lower.svg", "arm/hand-open.svg"}));
   figure.FindSlot("hand")->SetAlpha(0);
   Run(2);
-  EXPECT_EQ(images(), (Images{"arm/upper", "arm/lower"})) << "hidden through the animation's frames";
+  EXPECT_EQ(images(), (Images{"arm/upper.svg", "arm/lower.svg"})) << "hidden through the animation's frames";
   figure.FindSlot("hand")->SetAlpha(1);
   figure.SetAttachment("hand", "fist");
   Run(2);
-  EXPECT_EQ(images().back(), "arm/hand-fist");
+  EXPECT_EQ(images().back(), "arm/hand-fist.svg");
   figure.SetSkins({"gloved"});
-  EXPECT_EQ(images().back(), "arm/glove-fist");
+  EXPECT_EQ(images().back(), "arm/glove-fist.svg");
   EXPECT_EQ(figure.FindSlot("nose"), nullptr);
   EXPECT_THROW(figure.SetAttachment("hand", "claw"), ContentError);
   EXPECT_THROW(figure.SetSkins({"wizard"}), ContentError);
 
   figure.color.a = 0.5f;
-  figure.sortingOrder = 7;
+  figure.orderInLayer = 7;
   figure.GetObject().SetLocalPosition({3, 0});
-  const std::vector<DrawItem> faded = Items(figure);
+  const std::vector<SkeletonDrawItem> faded = Items(figure);
   EXPECT_FLOAT_EQ(faded[0].tint.a, 0.5f);
   EXPECT_EQ(faded[0].sortingOrder, 7);
   EXPECT_NEAR(faded[0].transform.Apply({15, 15}).x, 3, 1e-4) << "the shoulder sits at the object";
@@ -123,7 +123,7 @@ TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
 }
 
 TEST_F(FigureFixture, ABoneFollowerHoldsAPropAtTheWrist) {
-  SkeletonAnimation& figure = Figure("Raise", Looping::No);
+  SkeletonAnimation& figure = Figure("Raise", Loop::No);
   figure.GetObject().SetLocalPosition({2, 1});
   figure.GetObject().SetLocalScale({2, 2, 1});
   Object& prop = world.CreateObject("bottle");
@@ -144,19 +144,19 @@ TEST_F(FigureFixture, ABoneFollowerHoldsAPropAtTheWrist) {
 }
 
 TEST_F(FigureFixture, AScreenFigureIsDrawnInTheInterfaceOnly) {
-  Figure("Wave", Looping::Yes);
+  Figure("Wave", Loop::Yes);
   Object& ui = world.CreateObject("monster");
-  ui.Add<SkeletonGraphic>(carrier, "Carry", Looping::Yes);
+  ui.Add<SkeletonGraphic>(carrier, "Carry", Loop::Yes);
   Object& hidden = world.CreateObject("hidden");
-  hidden.Add<SkeletonAnimation>(arm, "Wave", Looping::Yes);
+  hidden.Add<SkeletonAnimation>(arm, "Wave", Loop::Yes);
   hidden.SetActive(false);
   Run(1);
-  std::vector<DrawItem> inWorld, onScreen;
+  std::vector<SkeletonDrawItem> inWorld, onScreen;
   SkeletonSystem::Of(world).CollectDrawItems(DrawSurface::World, inWorld);
   SkeletonSystem::Of(world).CollectDrawItems(DrawSurface::ScreenUi, onScreen);
   EXPECT_EQ(inWorld.size(), 3u);
   EXPECT_EQ(onScreen.size(), 4u);
-  EXPECT_EQ(onScreen.back().image, "arm/glove-open");
+  EXPECT_EQ(onScreen.back().image, "arm/glove-open.svg");
 }
 
 TEST_F(FigureFixture, ATemplateBuildsAFigureFromItsRigFile) {
@@ -171,17 +171,25 @@ components:
       skeletonData: arm-with-bottle.figure.yaml
       animationName: Carry
       loop: true
-      sortingOrder: 5
-      maskInteraction: VisibleOutsideMask
+      order: 5
+      mask: VisibleOutsideMask
+children:
+  - name: cork
+    components:
+      - BoneFollower: {skeletonAnimation: .., boneName: bottle, offset: [0, 30]}
 )");
   auto* figure = man->Get<SkeletonAnimation>();
   ASSERT_NE(figure, nullptr);
   EXPECT_EQ(figure->State().CurrentName(0), "Carry");
-  EXPECT_TRUE(figure->State().Current(0)->Loop());
+  EXPECT_TRUE(figure->State().Current(0)->Loops());
   Run(1);
-  const std::vector<DrawItem> items = Items(*figure);
+  const std::vector<SkeletonDrawItem> items = Items(*figure);
   EXPECT_EQ(items.size(), 4u);
   EXPECT_EQ(items[0].mask, MaskInteraction::VisibleOutsideMask);
+  Skeleton& skeleton = figure->GetSkeleton();
+  const Vec2 bottleTop = (skeleton.RootMatrix() * skeleton.FindBone("bottle")->World()).Apply({0, 30});
+  EXPECT_NEAR(man->Find("cork")->Position().x, bottleTop.x, 1e-4);
+  EXPECT_NEAR(man->Find("cork")->Position().y, bottleTop.y, 1e-4);
 
   try {
     build("name: ghost\ncomponents:\n  - SkeletonAnimation: {skeletonData: cast/nobody.rig.yaml}\n");

@@ -25,7 +25,7 @@ constexpr Vec2 kSole{0, -20};
 void Pose(Skeleton& skeleton, const std::string& animation, float time) {
   skeleton.SetToSetupPose();
   AnimationState state(skeleton.SharedData());
-  state.SetAnimation(0, animation, Looping::Yes);
+  state.SetAnimation(0, animation, Loop::Yes);
   state.Update(time);
   state.Apply(skeleton);
   skeleton.UpdateWorldTransform();
@@ -47,7 +47,7 @@ TEST(ShippedCast, EveryFigureLoadsAndEveryPictureItNamesIsAWellFormedSvg) {
   }
   EXPECT_GT(images.size(), 200u);
   for (const std::string& key : images) {
-    const SvgDocument svg = SvgDocument::Load((kAssets / (key + ".svg")).string());
+    const SvgDocument svg = SvgDocument::Load((kAssets / key).string());
     EXPECT_GT(svg.size().x, 0) << key;
   }
 }
@@ -62,7 +62,7 @@ TEST(ShippedCast, TonesRedrawEverySkinPartAndCostumesCoverHipsAndFeet) {
     if (skin.name.starts_with("skin-")) {
       for (size_t slot = 0; slot < bare.slots.size(); ++slot) {
         for (const auto& [name, picture] : bare.slots[slot]) {
-          if (picture.image.starts_with("body/")) {
+          if (picture.image.starts_with("cast/human/body/")) {
             EXPECT_NE(skin.Find(int(slot), name), nullptr) << rig->slots[slot].name << " / " << name;
           }
         }
@@ -166,6 +166,9 @@ TEST(ShippedCast, FiguresHaveTheAnimationsAndEventsLevelsUse) {
   RigLibrary library(kAssets);
   for (const char* path : kFigures) {
     const auto figure = library.Load(path);
+    // The root carries a figure's proportions: a clip that moved it would not shrink with a small figure.
+    for (const auto& [name, animation] : figure->animations)
+      for (const BoneTimeline& tl : animation.bones) EXPECT_NE(tl.bone, figure->FindBone("root")) << name;
     for (const Wanted& w : wanted) {
       SCOPED_TRACE(std::string(path) + " " + w.animation);
       const Animation* a = figure->FindAnimation(w.animation);

@@ -35,7 +35,7 @@ class GenericObjectPool : public eng::Component {
   }
 
   void ReturnObjectToPooling(T& objectUsed, float delay) {
-    StartRoutine(HandleAfterDisable(eng::Handle<T>(&objectUsed)));
+    StartRoutine(HandleAfterDisable(&objectUsed));
     const std::string id = DelayId(objectUsed);
     auto& tweens = GetWorld().template Get<eng::TweenSystem>();
     tweens.Sequence()
@@ -78,7 +78,8 @@ class GenericObjectPool : public eng::Component {
  protected:
   void Awake() override { ReturnAllObjectToPooling(); }
 
-  eng::Routine HandleAfterDisable(eng::Handle<T> element) {
+  eng::Routine HandleAfterDisable(T* objectUsed) {
+    const eng::Handle<T> element(objectUsed);
     co_await eng::WaitUntil([element] { return !element || !element->GetObject().ActiveSelf(); });
     if (element) GetWorld().template Get<eng::TweenSystem>().Kill(DelayId(*element));
   }

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     GameApp app(options);
     ScriptRunner runner(app, seed);
     eng::Log::SetConsole(false);
-    eng::Log::AddListener([&app](eng::LogLevel level, std::string_view text) {
+    eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
       const char* l = level == eng::LogLevel::Error ? "error" : level == eng::LogLevel::Warning ? "warning" : "log";
       eng::Trace::Emit("log", text, {{"level", l}});
     });

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game_context.hpp"
+#include "engine/anim/animator_system.hpp"
 #include "engine/assets/asset_db.hpp"
+#include "engine/assets/data_asset.hpp"
 #include "engine/assets/scene_manager.hpp"
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/mixer.hpp"
@@ -13,7 +15,17 @@
 #include "engine/log/trace.hpp"
 #include "engine/messages/message_bus.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/draw/picture_library.hpp"
+#include "engine/draw/scene_renderer.hpp"
+#include "engine/draw/sorting_layers.hpp"
 #include "engine/render/display.hpp"
+#include "engine/render/raster_queue.hpp"
+#include "engine/render/view.hpp"
+#include "engine/render/text_rasteriser.hpp"
+#include "engine/skeleton/rig_pictures.hpp"
+#include "engine/ui/svg_ui_pictures.hpp"
+#include "engine/ui/ui_painter.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/scene/camera.hpp"
@@ -39,9 +51,20 @@ struct GameApp::Impl {
   std::unique_ptr<eng::Renderer> renderer;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> assets;
+  std::unique_ptr<eng::DataAssetCache> dataAssets;
   std::unique_ptr<eng::Mixer> mixer;
   std::unique_ptr<eng::AudioLibrary> sounds;
   std::unique_ptr<eng::RigLibrary> rigs;
+  eng::RasterQueue rasterQueue;
+  std::unique_ptr<eng::PictureLibrary> pictures;
+  std::unique_ptr<eng::RigPictures> rigPictures;
+  std::unique_ptr<eng::SortingLayers> sortingLayers;
+  std::unique_ptr<eng::SceneRenderer> sceneRenderer;
+  eng::TextRasteriser text;
+  std::unique_ptr<eng::SvgUiPictures> uiPictures;
+  std::unique_ptr<eng::RasterUiMetrics> uiMetrics;
+  std::unique_ptr<eng::UiPainter> uiPainter;
+  std::vector<eng::UiDrawCommand> uiCommands;
   eng::MessageBus messages;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
@@ -65,26 +88,53 @@ GameApp::GameApp(AppOptions options) {
     eng::Trace::Emit("pref", key, {{"value", value}});
   });
   impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
+  impl_->dataAssets = std::make_unique<eng::DataAssetCache>(*impl_->assets);
+  impl_->dataAssets->SetOverrides("InformationProject", o.settings);
   impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
   impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
   impl_->rigs = std::make_unique<eng::RigLibrary>(o.assets);
+  const auto screen = impl_->display.pixelSize();
+  impl_->pictures = std::make_unique<eng::PictureLibrary>(o.assets, impl_->rasterQueue, impl_->renderer.get(),
+                                                          eng::RasterScale(eng::OrthoView{}, screen));
+  impl_->rigPictures = std::make_unique<eng::RigPictures>(*impl_->rigs, *impl_->pictures);
+  impl_->assets->AddProvider(".svg", impl_->pictures.get());
+  impl_->assets->AddProvider(".rig.yaml", impl_->rigPictures.get());
+  impl_->assets->AddProvider(".figure.yaml", impl_->rigPictures.get());
+  impl_->uiPictures = std::make_unique<eng::SvgUiPictures>(o.assets, eng::RasterScale(eng::OrthoView{}, screen));
+  impl_->uiMetrics = std::make_unique<eng::RasterUiMetrics>(impl_->text, *impl_->uiPictures);
+  impl_->uiPainter = std::make_unique<eng::UiPainter>(*impl_->renderer, impl_->text, *impl_->uiPictures);
+  impl_->sortingLayers =
+      std::make_unique<eng::SortingLayers>(eng::SortingLayers::Load(o.assets / "data" / "sorting_layers.yaml"));
 
   impl_->world = std::make_unique<eng::World>();
   eng::World& w = *impl_->world;
   w.GetClock().SetStartUtcMillis(o.startUtcMillis >= 0 ? o.startUtcMillis : SystemUtcMillis());
   w.Provide(impl_->prefs.get());
   w.Provide(impl_->assets.get());
+  w.Provide(impl_->dataAssets.get());
   w.Provide(&impl_->messages);
   w.Provide(impl_->mixer.get());
   w.Provide(impl_->sounds.get());
   w.Provide(impl_->rigs.get());
+  w.Provide(impl_->pictures.get());
+  w.Provide(impl_->sortingLayers.get());
   w.Install<eng::TweenSystem>(o.seed);
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
   touch.SetViewport({float(px.width), float(px.height)});
+  auto& ui = w.Install<eng::UiSystem>(*impl_->uiMetrics);
+  ui.SetScreenSize({float(px.width), float(px.height)});
+  touch.SetUiBlocker([&ui](eng::Vec2 p) { return ui.WantsPointer(p); });
+  w.Install<eng::AnimatorSystem>();
   w.Install<eng::SkeletonSystem>();
   w.Install<eng::BoneFollowerSystem>();
   w.Install<eng::SceneManager>(*impl_->assets);
+  impl_->sceneRenderer = std::make_unique<eng::SceneRenderer>(w, *impl_->renderer);
+  impl_->sceneRenderer->SetScreenPass([impl = impl_.get()](eng::Renderer&, eng::PixelSize) {
+    impl->uiCommands.clear();
+    impl->world->Get<eng::UiSystem>().Draw(impl->uiCommands);
+    impl->uiPainter->Paint(impl->uiCommands);
+  });
   GameContext::Set(&w);
 }
 
@@ -97,6 +147,7 @@ GameApp::~GameApp() {
 void GameApp::Boot() {
   auto& sm = impl_->world->Get<eng::SceneManager>();
   sm.LoadSceneNow(*impl_->world, "Loading");
+  impl_->pictures->Finish();  // the first frame shows the loading screen whole
 }
 
 void GameApp::Frame(double seconds) {
@@ -104,6 +155,7 @@ void GameApp::Frame(double seconds) {
   impl_->display.PollEvents(impl_->events);
   for (const auto& e : impl_->events) Handle(e);
   impl_->sounds->Poll();
+  impl_->pictures->Poll();
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
   impl_->mixer->Advance(seconds);
@@ -112,34 +164,53 @@ void GameApp::Frame(double seconds) {
 void GameApp::Handle(const eng::DisplayEvent& event) {
   if (std::holds_alternative<eng::QuitEvent>(event)) quit_ = true;
   if (const auto* p = std::get_if<eng::PointerEvent>(&event)) Pointer(*p);
-  if (const auto* r = std::get_if<eng::ResizedEvent>(&event))
+  if (const auto* r = std::get_if<eng::ResizedEvent>(&event)) {
     impl_->world->Get<eng::TouchInput>().SetViewport({float(r->size.width), float(r->size.height)});
+    impl_->pictures->SetScale(eng::RasterScale(eng::OrthoView{}, r->size));  // sharp again at the new size
+    impl_->uiPictures->SetScale(eng::RasterScale(eng::OrthoView{}, r->size));
+    impl_->uiPainter->ForgetPictures();
+    impl_->world->Get<eng::UiSystem>().SetScreenSize({float(r->size.width), float(r->size.height)});
+  }
   if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
 }
 
 void GameApp::Pointer(const eng::PointerEvent& e) {
+  // The UI takes what lands on it; the world's touch input skips what the UI wants (its blocker asks).
   auto& touch = impl_->world->Get<eng::TouchInput>();
+  auto& ui = impl_->world->Get<eng::UiSystem>();
   touch.SetCamera(eng::Camera::Main(*impl_->world));
   switch (e.phase) {
     case eng::PointerPhase::Down:
-      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger)
+      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger) {
+        ui.PointerDown(e.pointer, e.position);
         touch.PointerDown(e.pointer, e.position);
+      }
       break;
-    case eng::PointerPhase::Move: touch.PointerMove(e.pointer, e.position); break;
-    case eng::PointerPhase::Up: touch.PointerUp(e.pointer, e.position); break;
+    case eng::PointerPhase::Move:
+      ui.PointerMove(e.pointer, e.position);
+      touch.PointerMove(e.pointer, e.position);
+      break;
+    case eng::PointerPhase::Up:
+      ui.PointerUp(e.pointer, e.position);
+      touch.PointerUp(e.pointer, e.position);
+      break;
   }
 }
 
 void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }
 
 void GameApp::Render() {
-  impl_->renderer->Clear({0.18f, 0.21f, 0.38f, 1});
+  impl_->pictures->Poll();
+  impl_->renderer->Clear({0, 0, 0, 1});
+  impl_->sceneRenderer->Draw();
   if (!impl_->display.offScreen()) impl_->renderer->Present();
 }
 
 eng::Image GameApp::Screenshot() {
-  impl_->renderer->Clear({0.18f, 0.21f, 0.38f, 1});
+  impl_->pictures->Poll();
+  impl_->renderer->Clear({0, 0, 0, 1});
+  impl_->sceneRenderer->Draw();
   return impl_->renderer->ReadPixels();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/assets/type_registry.hpp"
+#include "engine/draw/mask_interaction.hpp"
 #include "engine/draw/sorting_layers.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/render/draw_list.hpp"
@@ -17,11 +18,6 @@ namespace eng {
 class DrawContext;
 class DrawRegistry;
 
-enum class MaskInteraction : std::uint8_t {
-  None,                // masks do not matter
-  VisibleInsideMask,   // drawn only inside the active sprite masks (nothing when there is none)
-  VisibleOutsideMask,  // drawn only outside them (everywhere when there is none)
-};
 
 class RendererComponent : public Component {
  public:

@@ -3,6 +3,7 @@
 #pragma once
 #include <string_view>
 
+#include "engine/draw/mask_interaction.hpp"
 #include "engine/math/vec.hpp"
 
 namespace eng {
@@ -10,8 +11,6 @@ namespace eng {
 // Where a figure is drawn: among the scene's objects, or in the screen-space interface.
 enum class DrawSurface { World, ScreenUi };
 
-// How the figure meets sprite masks: drawn everywhere, or only where no mask covers it.
-enum class MaskInteraction { None, VisibleOutsideMask };
 
 struct SkeletonDrawItem {
   std::string_view image;  // the SVG's path below the asset root (valid while the figure keeps its data)

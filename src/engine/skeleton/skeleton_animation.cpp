@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include "engine/assets/type_registry.hpp"
+#include "engine/draw/draw_context.hpp"
+#include "engine/draw/picture_library.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/rig_codec.hpp"
@@ -15,19 +18,14 @@ namespace {
 // The content names of the figure components, registered in this unit because every program that shows a
 // figure links it.
 const bool registered = [] {
-  EnumNames<MaskInteraction>::Set(
-      {{"None", MaskInteraction::None}, {"VisibleOutsideMask", MaskInteraction::VisibleOutsideMask}});
   EnumNames<TimeMode>::Set({{"Game", TimeMode::Game}, {"Real", TimeMode::Real}});
-  RegisterComponent<SkeletonAnimation>("SkeletonAnimation", [](auto& t) {
+  RegisterRenderer<SkeletonAnimation>("SkeletonAnimation", [](auto& t) {
     t.Field("skeletonData", &SkeletonAnimation::skeletonData);
     t.Field("animationName", &SkeletonAnimation::animationName);
     t.Field("loop", &SkeletonAnimation::loop);
     t.Field("timeScale", &SkeletonAnimation::timeScale);
     t.Field("skins", &SkeletonAnimation::skins);
     t.Field("color", &SkeletonAnimation::color);
-    t.Field("sortingLayer", &SkeletonAnimation::sortingLayer);
-    t.Field("sortingOrder", &SkeletonAnimation::sortingOrder);
-    t.Field("maskInteraction", &SkeletonAnimation::maskInteraction);
     t.Field("flipX", &SkeletonAnimation::flipX);
     t.Field("flipY", &SkeletonAnimation::flipY);
     t.Field("timeMode", &SkeletonAnimation::timeMode);
@@ -98,19 +96,46 @@ void SkeletonAnimation::SetAttachment(std::string_view slot, std::string_view at
 
 void SkeletonAnimation::AppendDrawItems(std::vector<SkeletonDrawItem>& out) const {
   if (!skeleton_) return;
-  skeleton_->AppendDrawItems(GetObject().WorldMatrix(), color, {sortingLayer, sortingOrder, maskInteraction},
-                             out);
+  skeleton_->AppendDrawItems(GetObject().WorldMatrix(), color,
+                             {sortingLayer.index, orderInLayer, maskInteraction}, out);
+}
+
+void SkeletonAnimation::AcquirePictures() {
+  auto* library = GetWorld().FindService<PictureLibrary>();
+  if (!library || !skeletonData) return;
+  pictures_.clear();
+  for (const auto& skin : skeletonData->skins)
+    for (const auto& slot : skin.slots)
+      for (const auto& [name, attachment] : slot) pictures_.push_back(library->Acquire(attachment.image));
+}
+
+void SkeletonAnimation::Collect(DrawContext& ctx) {
+  if (Surface() != DrawSurface::World || !skeleton_) return;
+  auto* library = GetWorld().FindService<PictureLibrary>();
+  if (!library) return;
+  scratch_.clear();
+  AppendDrawItems(scratch_);
+  for (const auto& item : scratch_) {
+    const Picture* picture = library->Find(std::string(item.image));
+    if (!picture || !picture->measured()) {
+      pictures_.push_back(library->Acquire(std::string(item.image)));  // shows from the next frame on
+      continue;
+    }
+    const Vec2 size = picture->size();
+    ctx.AddQuad(*this, picture->texture(), item.transform * Affine{size.x, 0, 0, size.y, 0, 0}, item.tint);
+  }
 }
 
 void SkeletonAnimation::Awake() { Initialize(); }
 
-void SkeletonAnimation::OnEnable() {
+void SkeletonAnimation::OnRendererEnable() {
+  if (pictures_.empty()) AcquirePictures();
   if (registered_) return;
   SkeletonSystem::Of(GetWorld()).Register(*this);
   registered_ = true;
 }
 
-void SkeletonAnimation::OnDisable() {
+void SkeletonAnimation::OnRendererDisable() {
   if (!registered_) return;
   SkeletonSystem::Of(GetWorld()).Unregister(*this);
   registered_ = false;

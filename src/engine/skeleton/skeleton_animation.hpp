@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/math/vec.hpp"
+#include "engine/draw/renderer_component.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/draw_item.hpp"
@@ -17,9 +18,11 @@
 
 namespace eng {
 
+class Picture;
+
 enum class TimeMode { Game, Real };
 
-class SkeletonAnimation : public Component {
+class SkeletonAnimation : public RendererComponent {
  public:
   std::shared_ptr<const SkeletonData> skeletonData;
   std::string animationName;       // played on track 0 when initialised; empty for none
@@ -27,9 +30,6 @@ class SkeletonAnimation : public Component {
   float timeScale = 1;             // playback speed of the whole figure; 0 freezes it
   std::vector<std::string> skins;  // worn over the default look; empty: what the rig says
   Color color;                     // tint of every picture, alpha included (fades)
-  int sortingLayer = 0;
-  int sortingOrder = 0;
-  MaskInteraction maskInteraction = MaskInteraction::None;
   bool flipX = false;
   bool flipY = false;
   TimeMode timeMode = TimeMode::Game;
@@ -61,11 +61,15 @@ class SkeletonAnimation : public Component {
   virtual DrawSurface Surface() const { return DrawSurface::World; }
   // Appends this frame's pictures, back to front, placed by the object's current world matrix.
   void AppendDrawItems(std::vector<SkeletonDrawItem>& out) const;
+  // Adds the pictures to the frame (world figures only; the screen-space variant is drawn by the UI).
+  void Collect(DrawContext& ctx) override;
+  // Asks the picture library for every picture the figure may show, so they are ready when shown.
+  void AcquirePictures();
 
  protected:
   void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnRendererEnable() override;
+  void OnRendererDisable() override;
 
  private:
   friend class SkeletonSystem;
@@ -76,6 +80,8 @@ class SkeletonAnimation : public Component {
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   bool registered_ = false;
+  std::vector<SkeletonDrawItem> scratch_;
+  std::vector<std::shared_ptr<const Picture>> pictures_;
 };
 
 }  // namespace eng

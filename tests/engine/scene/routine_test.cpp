@@ -130,3 +130,40 @@ TEST_F(RoutineFixture, ErrorsInsideRoutinesAreNotSwallowed) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Counts the owners of one token, so a capture destroyed twice shows as a negative count.
+struct Owner {
+  int* live;
+  bool owns = true;
+  explicit Owner(int* l) : live(l) { ++*live; }
+  Owner(const Owner& o) : live(o.live) { ++*live; }
+  Owner(Owner&& o) noexcept : live(o.live) { o.owns = false; }
+  ~Owner() {
+    if (owns) --*live;
+  }
+};
+
+TEST(RoutineFrames, ARoutineDestroyedWhileWaitingReleasesEachCaptureOnce) {
+  int live = 0;
+  {
+    World world;
+    world.CreateScene("Test");
+    Object& obj = world.CreateObject("host");
+    auto& host = obj.Add<Host>();
+    auto waiter = [&live]() -> Routine {
+      Owner mine(&live);
+      co_await WaitUntil([mine] { return false; });  // a capturing closure in the awaiting expression
+    };
+    host.StartRoutine(waiter());
+    EXPECT_EQ(live, 2);
+    world.Destroy(obj);  // the routine ends while it waits
+    EXPECT_EQ(live, 1) << "only the waiting condition still holds a copy";
+  }
+  EXPECT_EQ(live, 0);
+}
+
+}  // namespace
+}  // namespace eng

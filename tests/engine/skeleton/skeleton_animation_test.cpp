@@ -110,7 +110,7 @@ TEST_F(FigureFixture, SlotsHideShowAndSwapTheirPictures) {
   EXPECT_THROW(figure.SetSkins({"wizard"}), ContentError);
 
   figure.color.a = 0.5f;
-  figure.sortingOrder = 7;
+  figure.orderInLayer = 7;
   figure.GetObject().SetLocalPosition({3, 0});
   const std::vector<SkeletonDrawItem> faded = Items(figure);
   EXPECT_FLOAT_EQ(faded[0].tint.a, 0.5f);
@@ -171,8 +171,8 @@ components:
       skeletonData: arm-with-bottle.figure.yaml
       animationName: Carry
       loop: true
-      sortingOrder: 5
-      maskInteraction: VisibleOutsideMask
+      order: 5
+      mask: VisibleOutsideMask
 children:
   - name: cork
     components:

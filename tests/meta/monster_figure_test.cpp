@@ -74,7 +74,8 @@ TEST(MonsterFigures, LoopsEndOnTheirFirstPose) {
   eng::RigLibrary library(kAssets);
   for (const Look& look : Looks()) {
     const auto data = library.Load(look.figure);
-    for (const auto& [name, animation] : data->animations) {
+    for (const auto& [key, animation] : data->animations) {
+      const std::string name = key;  // a lambda below needs its own copy of the binding
       if (name == "Eat") continue;
       SCOPED_TRACE(look.figure + " " + name);
       auto pose = [&](float t) {

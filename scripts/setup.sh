@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential clang libclang-rt-14-dev cmake ninja-build ccache pkg-config
   libsdl2-dev libsdl2-ttf-dev librsvg2-dev libcairo2-dev
   libyaml-cpp-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

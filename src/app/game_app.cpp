@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game_context.hpp"
+#include "engine/anim/animator_system.hpp"
 #include "engine/assets/asset_db.hpp"
+#include "engine/assets/data_asset.hpp"
 #include "engine/assets/scene_manager.hpp"
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/mixer.hpp"
@@ -19,7 +21,11 @@
 #include "engine/render/display.hpp"
 #include "engine/render/raster_queue.hpp"
 #include "engine/render/view.hpp"
+#include "engine/render/text_rasteriser.hpp"
 #include "engine/skeleton/rig_pictures.hpp"
+#include "engine/ui/svg_ui_pictures.hpp"
+#include "engine/ui/ui_painter.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/scene/camera.hpp"
@@ -45,6 +51,7 @@ struct GameApp::Impl {
   std::unique_ptr<eng::Renderer> renderer;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> assets;
+  std::unique_ptr<eng::DataAssetCache> dataAssets;
   std::unique_ptr<eng::Mixer> mixer;
   std::unique_ptr<eng::AudioLibrary> sounds;
   std::unique_ptr<eng::RigLibrary> rigs;
@@ -53,6 +60,11 @@ struct GameApp::Impl {
   std::unique_ptr<eng::RigPictures> rigPictures;
   std::unique_ptr<eng::SortingLayers> sortingLayers;
   std::unique_ptr<eng::SceneRenderer> sceneRenderer;
+  eng::TextRasteriser text;
+  std::unique_ptr<eng::SvgUiPictures> uiPictures;
+  std::unique_ptr<eng::RasterUiMetrics> uiMetrics;
+  std::unique_ptr<eng::UiPainter> uiPainter;
+  std::vector<eng::UiDrawCommand> uiCommands;
   eng::MessageBus messages;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
@@ -76,6 +88,8 @@ GameApp::GameApp(AppOptions options) {
     eng::Trace::Emit("pref", key, {{"value", value}});
   });
   impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
+  impl_->dataAssets = std::make_unique<eng::DataAssetCache>(*impl_->assets);
+  impl_->dataAssets->SetOverrides("InformationProject", o.settings);
   impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
   impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
   impl_->rigs = std::make_unique<eng::RigLibrary>(o.assets);
@@ -86,6 +100,9 @@ GameApp::GameApp(AppOptions options) {
   impl_->assets->AddProvider(".svg", impl_->pictures.get());
   impl_->assets->AddProvider(".rig.yaml", impl_->rigPictures.get());
   impl_->assets->AddProvider(".figure.yaml", impl_->rigPictures.get());
+  impl_->uiPictures = std::make_unique<eng::SvgUiPictures>(o.assets, eng::RasterScale(eng::OrthoView{}, screen));
+  impl_->uiMetrics = std::make_unique<eng::RasterUiMetrics>(impl_->text, *impl_->uiPictures);
+  impl_->uiPainter = std::make_unique<eng::UiPainter>(*impl_->renderer, impl_->text, *impl_->uiPictures);
   impl_->sortingLayers =
       std::make_unique<eng::SortingLayers>(eng::SortingLayers::Load(o.assets / "data" / "sorting_layers.yaml"));
 
@@ -94,6 +111,7 @@ GameApp::GameApp(AppOptions options) {
   w.GetClock().SetStartUtcMillis(o.startUtcMillis >= 0 ? o.startUtcMillis : SystemUtcMillis());
   w.Provide(impl_->prefs.get());
   w.Provide(impl_->assets.get());
+  w.Provide(impl_->dataAssets.get());
   w.Provide(&impl_->messages);
   w.Provide(impl_->mixer.get());
   w.Provide(impl_->sounds.get());
@@ -104,10 +122,19 @@ GameApp::GameApp(AppOptions options) {
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
   touch.SetViewport({float(px.width), float(px.height)});
+  auto& ui = w.Install<eng::UiSystem>(*impl_->uiMetrics);
+  ui.SetScreenSize({float(px.width), float(px.height)});
+  touch.SetUiBlocker([&ui](eng::Vec2 p) { return ui.WantsPointer(p); });
+  w.Install<eng::AnimatorSystem>();
   w.Install<eng::SkeletonSystem>();
   w.Install<eng::BoneFollowerSystem>();
   w.Install<eng::SceneManager>(*impl_->assets);
   impl_->sceneRenderer = std::make_unique<eng::SceneRenderer>(w, *impl_->renderer);
+  impl_->sceneRenderer->SetScreenPass([impl = impl_.get()](eng::Renderer&, eng::PixelSize) {
+    impl->uiCommands.clear();
+    impl->world->Get<eng::UiSystem>().Draw(impl->uiCommands);
+    impl->uiPainter->Paint(impl->uiCommands);
+  });
   GameContext::Set(&w);
 }
 
@@ -140,21 +167,34 @@ void GameApp::Handle(const eng::DisplayEvent& event) {
   if (const auto* r = std::get_if<eng::ResizedEvent>(&event)) {
     impl_->world->Get<eng::TouchInput>().SetViewport({float(r->size.width), float(r->size.height)});
     impl_->pictures->SetScale(eng::RasterScale(eng::OrthoView{}, r->size));  // sharp again at the new size
+    impl_->uiPictures->SetScale(eng::RasterScale(eng::OrthoView{}, r->size));
+    impl_->uiPainter->ForgetPictures();
+    impl_->world->Get<eng::UiSystem>().SetScreenSize({float(r->size.width), float(r->size.height)});
   }
   if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
 }
 
 void GameApp::Pointer(const eng::PointerEvent& e) {
+  // The UI takes what lands on it; the world's touch input skips what the UI wants (its blocker asks).
   auto& touch = impl_->world->Get<eng::TouchInput>();
+  auto& ui = impl_->world->Get<eng::UiSystem>();
   touch.SetCamera(eng::Camera::Main(*impl_->world));
   switch (e.phase) {
     case eng::PointerPhase::Down:
-      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger)
+      if (e.button == eng::PointerButton::Left || e.button == eng::PointerButton::Finger) {
+        ui.PointerDown(e.pointer, e.position);
         touch.PointerDown(e.pointer, e.position);
+      }
       break;
-    case eng::PointerPhase::Move: touch.PointerMove(e.pointer, e.position); break;
-    case eng::PointerPhase::Up: touch.PointerUp(e.pointer, e.position); break;
+    case eng::PointerPhase::Move:
+      ui.PointerMove(e.pointer, e.position);
+      touch.PointerMove(e.pointer, e.position);
+      break;
+    case eng::PointerPhase::Up:
+      ui.PointerUp(e.pointer, e.position);
+      touch.PointerUp(e.pointer, e.position);
+      break;
   }
 }
 

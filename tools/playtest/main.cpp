@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     GameApp app(options);
     ScriptRunner runner(app, seed);
     eng::Log::SetConsole(false);
-    eng::Log::AddListener([&app](eng::LogLevel level, std::string_view text) {
+    eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
       const char* l = level == eng::LogLevel::Error ? "error" : level == eng::LogLevel::Warning ? "warning" : "log";
       eng::Trace::Emit("log", text, {{"level", l}});
     });
@@ -102,6 +102,9 @@ int main(int argc, char** argv) {
   } catch (const eng::ContentError& e) {
     fmt::print(stderr, "playtest: content error: {}\n", e.what());
     status = 2;
+  } catch (const std::exception& e) {
+    fmt::print(stderr, "playtest: error: {}\n", e.what());
+    status = 3;
   }
   eng::Trace::SetSink({});
   std::cout.flush();

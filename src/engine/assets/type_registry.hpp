@@ -77,8 +77,10 @@ class TypeBuilder {
     return *this;
   }
 
-  template <class M>
-  TypeBuilder& Field(std::string name, M T::*member) {
+  // The member may belong to a base of T (fields of a generic base such as a pool's element list).
+  template <class M, class C>
+    requires std::is_base_of_v<C, T>
+  TypeBuilder& Field(std::string name, M C::*member) {
     info_.fields.push_back({std::move(name), [member](void* inst, const Value& v, BuildContext& ctx) {
                               Codec<M>::Read(v, static_cast<T*>(inst)->*member, ctx);
                             }});

@@ -10,6 +10,13 @@
 
 namespace eng {
 
+Value::Value(Kind kind, ContentLocation where) : kind_(kind), where_(std::move(where)) {}
+Value::~Value() = default;
+Value::Value(const Value&) = default;
+Value::Value(Value&&) noexcept = default;
+Value& Value::operator=(const Value&) = default;
+Value& Value::operator=(Value&&) noexcept = default;
+
 namespace {
 
 const std::string kNoFile = "(unknown file)";

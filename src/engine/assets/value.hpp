@@ -31,6 +31,13 @@ class Value {
   struct Entry;  // one key of a map: the key, where the key was written, and its value
 
   // Builders, for the readers and for code that assembles content of its own (tests, command-line overrides).
+  // Out of line, where Entry is complete (a map's entries hold values).
+  ~Value();
+  Value(const Value&);
+  Value(Value&&) noexcept;
+  Value& operator=(const Value&);
+  Value& operator=(Value&&) noexcept;
+
   static Value Null(ContentLocation where);
   static Value Boolean(bool value, ContentLocation where);
   // `source` is the number as written, quoted back in messages ("found 2.5").
@@ -75,7 +82,7 @@ class Value {
   std::string DisplayName() const;
 
  private:
-  Value(Kind kind, ContentLocation where) : kind_(kind), where_(std::move(where)) {}
+  Value(Kind kind, ContentLocation where);
   void SetPath(std::string path);
   [[noreturn]] void WrongKind(std::string_view expected) const;
   std::string Describe() const;

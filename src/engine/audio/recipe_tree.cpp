@@ -93,10 +93,18 @@ TreeNode LoadTree(const std::filesystem::path& dir, std::string_view name) {
   return ParseTree(text.str(), path.filename().string());
 }
 
+TreeNode::TreeNode() = default;
+TreeNode::~TreeNode() = default;
+TreeNode::TreeNode(const TreeNode&) = default;
+TreeNode::TreeNode(TreeNode&&) noexcept = default;
+TreeNode& TreeNode::operator=(const TreeNode&) = default;
+TreeNode& TreeNode::operator=(TreeNode&&) noexcept = default;
+
 TreeNode MergeTrees(TreeNode base, const TreeNode& over) {
   if (base.kind != TreeNode::Kind::Map || over.kind != TreeNode::Kind::Map) return over;
   for (std::size_t i = 0; i < over.fields.size(); ++i) {
-    const auto& [key, value] = over.fields[i];
+    const std::string& key = over.fields[i].first;
+    const TreeNode& value = over.fields[i].second;
     auto it =
         std::find_if(base.fields.begin(), base.fields.end(), [&](const auto& f) { return f.first == key; });
     if (it == base.fields.end()) {

@@ -20,6 +20,14 @@ struct TreeNode {
   int line = 0;
 
   const TreeNode* Find(std::string_view key) const;
+
+  // Out of line, where the pair holding a TreeNode is complete.
+  TreeNode();
+  ~TreeNode();
+  TreeNode(const TreeNode&);
+  TreeNode(TreeNode&&) noexcept;
+  TreeNode& operator=(const TreeNode&);
+  TreeNode& operator=(TreeNode&&) noexcept;
 };
 
 // Parses YAML text; `file` is the name used in error messages. Duplicate keys are errors.

@@ -36,8 +36,8 @@ class ParticleSystem : public RendererComponent {
   ColorRange startColor;
   Vec2 gravity;    // world units a second squared
   float drag = 0;  // share of speed lost a second
-  Curve sizeOverLife;
-  Curve alphaOverLife;
+  LifeCurve sizeOverLife;
+  LifeCurve alphaOverLife;
   Gradient colorOverLife;
 
   // Starts emitting from the beginning of a cycle; does nothing while already playing.

@@ -51,7 +51,7 @@ std::uint32_t ParticleRandom::Next() {
 
 float ParticleRandom::Unit() { return float(Next() >> 8) * (1.f / 16777216.f); }
 
-float Curve::At(float t) const {
+float LifeCurve::At(float t) const {
   if (keys.empty()) return 1;
   if (t <= keys.front().x) return keys.front().y;
   for (size_t i = 1; i < keys.size(); ++i)
@@ -115,7 +115,7 @@ void ReadKeys(const Value& v, F&& read) {
 
 }  // namespace
 
-void Codec<Curve>::Read(const Value& v, Curve& out, BuildContext&) {
+void Codec<LifeCurve>::Read(const Value& v, LifeCurve& out, BuildContext&) {
   out.keys.clear();
   if (!v.IsList()) {
     out.keys.push_back({0, v.AsFloat()});

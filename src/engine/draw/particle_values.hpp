@@ -37,7 +37,7 @@ struct ColorRange {
 
 // A multiplier over a particle's life (t from 0 to 1): `0.5` or keys `[[0, 0], [0.2, 1], [1, 0]]`, linear
 // between keys, held past the ends. No keys is 1 throughout.
-struct Curve {
+struct LifeCurve {
   std::vector<Vec2> keys;  // (t, value), t increasing
   float At(float t) const;
 };
@@ -84,8 +84,8 @@ struct Codec<ColorRange> {
   static void Read(const Value& v, ColorRange& out, BuildContext& ctx);
 };
 template <>
-struct Codec<Curve> {
-  static void Read(const Value& v, Curve& out, BuildContext& ctx);
+struct Codec<LifeCurve> {
+  static void Read(const Value& v, LifeCurve& out, BuildContext& ctx);
 };
 template <>
 struct Codec<Gradient> {

@@ -57,7 +57,8 @@ struct Renderer::Impl {
   SDL_Renderer* renderer = nullptr;
   bool software = false;
   std::shared_ptr<detail::TextureTable> textures = std::make_shared<detail::TextureTable>();
-  std::vector<Uint32> upload;  // reused to convert pictures to the texture format
+  std::vector<Uint32> upload;        // reused to convert pictures to the texture format
+  std::vector<SDL_Vertex> geometry;  // reused for triangle draws
 
   ~Impl() {
     textures->DestroyAll();
@@ -179,6 +180,36 @@ void Renderer::FillRect(Rect rect, Color colour, const Clip& clip) {
                          Channel(colour.a));
   const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
   impl_->Clipped(clip, [&] { SDL_RenderFillRectF(impl_->renderer, &r); });
+}
+
+void Renderer::DrawTriangles(TextureId id, std::span<const TexturedVertex> vertices, Color tint,
+                             const Clip& clip) {
+  if (vertices.size() < 3 || tint.a <= 0) return;
+  SDL_Texture* texture = nullptr;
+  // A feathered texture holds the picture inside a transparent border: aim the coordinates inside it.
+  Vec2 offset{0, 0}, scale{1, 1};
+  if (!(id == TextureId{})) {
+    texture = impl_->textures->Find(id);
+    if (!texture) return;
+    const PixelSize size = impl_->textures->SizeOf(id);
+    const float pad = float(impl_->textures->PaddingOf(id));
+    const float tw = float(size.width) + 2 * pad, th = float(size.height) + 2 * pad;
+    offset = {pad / tw, pad / th};
+    scale = {float(size.width) / tw, float(size.height) / th};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+  }
+  const SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  auto& out = impl_->geometry;
+  out.clear();
+  for (size_t i = 0; i + 2 < vertices.size(); i += 3)
+    for (size_t k = i; k < i + 3; ++k) {
+      const TexturedVertex& v = vertices[k];
+      out.push_back(
+          {{v.position.x, v.position.y}, colour, {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}});
+    }
+  impl_->Clipped(
+      clip, [&] { SDL_RenderGeometry(impl_->renderer, texture, out.data(), int(out.size()), nullptr, 0); });
 }
 
 Image Renderer::ReadPixels() const {

@@ -3,6 +3,7 @@
 // the screen's scale stays sharp and smooth under any rotation or slight scaling.
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/math/vec.hpp"
@@ -14,6 +15,13 @@
 namespace eng {
 
 class Display;
+
+// A corner of a textured triangle: where it lands in target pixels (y down), and where it samples the picture
+// (0..1 across, (0, 0) at the picture's top left).
+struct TexturedVertex {
+  Vec2 position;
+  Vec2 uv;
+};
 
 enum class VSync { Off, On };
 
@@ -48,6 +56,10 @@ class Renderer {
   void DrawQuad(TextureId texture, const Affine& quad, Color tint = {}, const Clip& clip = {});
   // Blended by the colour's alpha, for fades and panels.
   void FillRect(Rect rect, Color colour, const Clip& clip = {});
+  // Triangles, three vertices each: parts of a picture (a bar filled part way, the nine pieces of a panel),
+  // or, with an empty texture id, plain shapes in the tint. The tint multiplies as for a quad.
+  void DrawTriangles(TextureId texture, std::span<const TexturedVertex> vertices, Color tint = {},
+                     const Clip& clip = {});
 
   // The target as it stands; on a window call it before Present.
   Image ReadPixels() const;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/clock.hpp"
@@ -154,13 +155,15 @@ inline WaitAwaiter WaitRealtime(double seconds) { return {{WaitSpec::Kind::RealT
 // Resumes on the next frame.
 inline WaitAwaiter NextFrame() { return {{WaitSpec::Kind::Frame}}; }
 // Resumes on the first frame where the condition holds (checked once a frame, starting with the next).
-inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
+template <class F>
+WaitAwaiter WaitUntil(F&& condition) {
   WaitSpec s{WaitSpec::Kind::Predicate};
-  s.predicate = std::move(condition);
+  s.predicate = std::function<bool()>(std::forward<F>(condition));
   return {std::move(s)};
 }
-inline WaitAwaiter WaitWhile(std::function<bool()> condition) {
-  return WaitUntil([c = std::move(condition)] { return !c(); });
+template <class F>
+WaitAwaiter WaitWhile(F&& condition) {
+  return WaitUntil([c = std::function<bool()>(std::forward<F>(condition))] { return !c(); });
 }
 
 // A completion flag: a shared value, cleared before starting something and set by that thing's callback, so the

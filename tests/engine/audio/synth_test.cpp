@@ -135,7 +135,7 @@ TEST(Synth, LayerCanPlayAnotherRecipe) {
 }
 
 TEST(Synth, ShippedRecipesAreAudibleUnderTheCeilingAndLoopCleanly) {
-  int count = 0;
+  int count = 0, music = 0;
   for (const auto& entry : std::filesystem::directory_iterator(testing::ShippedSounds())) {
     if (entry.path().extension() != ".yaml") continue;
     const std::string name = entry.path().stem().string();
@@ -149,12 +149,16 @@ TEST(Synth, ShippedRecipesAreAudibleUnderTheCeilingAndLoopCleanly) {
       const auto steps = MeasureSeam(clip);
       EXPECT_LE(steps.seam, steps.inside);
     }
-    if (name.rfind("music_", 0) == 0) {
+    // The home, puzzle and prize-wheel tracks: composed loops, long enough not to tire on repeat.
+    if (name.rfind("audioMusic", 0) == 0) {
+      ++music;
       EXPECT_TRUE(clip.Loops());
       EXPECT_GE(clip.Seconds(), 30.0);
+      EXPECT_LE(clip.Seconds(), 45.0);
     }
   }
   EXPECT_GE(count, 10);
+  EXPECT_EQ(music, 3);
 }
 
 }  // namespace

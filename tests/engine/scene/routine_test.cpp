@@ -130,3 +130,76 @@ TEST_F(RoutineFixture, ErrorsInsideRoutinesAreNotSwallowed) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Counts the owners of one token, so a capture destroyed twice shows as a negative count.
+struct Owner {
+  int* live;
+  bool owns = true;
+  explicit Owner(int* l) : live(l) { ++*live; }
+  Owner(const Owner& o) : live(o.live) { ++*live; }
+  Owner(Owner&& o) noexcept : live(o.live) { o.owns = false; }
+  ~Owner() {
+    if (owns) --*live;
+  }
+};
+
+TEST(RoutineFrames, ARoutineDestroyedWhileWaitingReleasesEachCaptureOnce) {
+  int live = 0;
+  {
+    World world;
+    world.CreateScene("Test");
+    Object& obj = world.CreateObject("host");
+    auto& host = obj.Add<Host>();
+    auto waiter = [&live]() -> Routine {
+      Owner mine(&live);
+      co_await WaitUntil([mine] { return false; });  // a capturing closure in the awaiting expression
+    };
+    host.StartRoutine(waiter());
+    EXPECT_EQ(live, 2);
+    world.Destroy(obj);  // the routine ends while it waits
+    EXPECT_EQ(live, 1) << "only the waiting condition still holds a copy";
+  }
+  EXPECT_EQ(live, 0);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(RepeatingCalls, RunOnTimeStopByNameAndEndWithTheirObject) {
+  World world;
+  world.CreateScene("Test");
+  Object& obj = world.CreateObject("host");
+  auto& host = obj.Add<Host>();
+  int butterflies = 0, once = 0;
+  host.InvokeRepeating("PlaySoundChoiDua", [&] { ++butterflies; }, 0.5f, 3);
+  host.Invoke("Once", [&] { ++once; }, 0.2f);
+  auto run = [&](double s) {
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60);
+  };
+  run(0.55);
+  EXPECT_EQ(butterflies, 1);
+  EXPECT_EQ(once, 1);
+  run(3);
+  EXPECT_EQ(butterflies, 2);
+  EXPECT_TRUE(host.IsInvoking("PlaySoundChoiDua"));
+  EXPECT_FALSE(host.IsInvoking("Once"));
+  host.CancelInvoke("PlaySoundChoiDua");
+  run(6);
+  EXPECT_EQ(butterflies, 2);
+
+  host.InvokeRepeating("Tick", [&] { ++butterflies; }, 0, 1);
+  run(0.1);
+  obj.SetActive(false);  // a level that is left stops its repeating sounds
+  run(5);
+  EXPECT_EQ(butterflies, 3);
+  EXPECT_FALSE(host.IsInvoking("Tick"));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/anim/key_ease.hpp"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace eng {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kBack = 1.70158f;
+
+float BounceOut(float t) {
+  constexpr float n = 7.5625f, d = 2.75f;
+  if (t < 1 / d) return n * t * t;
+  if (t < 2 / d) {
+    t -= 1.5f / d;
+    return n * t * t + 0.75f;
+  }
+  if (t < 2.5f / d) {
+    t -= 2.25f / d;
+    return n * t * t + 0.9375f;
+  }
+  t -= 2.625f / d;
+  return n * t * t + 0.984375f;
+}
+
+constexpr std::array<std::pair<std::string_view, KeyEase>, 16> kNames{{
+    {"step", KeyEase::Step},
+    {"linear", KeyEase::Linear},
+    {"inQuad", KeyEase::InQuad},
+    {"outQuad", KeyEase::OutQuad},
+    {"inOutQuad", KeyEase::InOutQuad},
+    {"inCubic", KeyEase::InCubic},
+    {"outCubic", KeyEase::OutCubic},
+    {"inOutCubic", KeyEase::InOutCubic},
+    {"inSine", KeyEase::InSine},
+    {"outSine", KeyEase::OutSine},
+    {"inOutSine", KeyEase::InOutSine},
+    {"inBack", KeyEase::InBack},
+    {"outBack", KeyEase::OutBack},
+    {"inOutBack", KeyEase::InOutBack},
+    {"outElastic", KeyEase::OutElastic},
+    {"outBounce", KeyEase::OutBounce},
+}};
+
+}  // namespace
+
+float ApplyEase(KeyEase ease, float t) {
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
+  switch (ease) {
+    case KeyEase::Step:
+      return 0;
+    case KeyEase::Linear:
+      return t;
+    case KeyEase::InQuad:
+      return t * t;
+    case KeyEase::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case KeyEase::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case KeyEase::InCubic:
+      return t * t * t;
+    case KeyEase::OutCubic:
+      return 1 - std::pow(1 - t, 3.f);
+    case KeyEase::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+    case KeyEase::InSine:
+      return 1 - std::cos(t * kPi / 2);
+    case KeyEase::OutSine:
+      return std::sin(t * kPi / 2);
+    case KeyEase::InOutSine:
+      return -(std::cos(kPi * t) - 1) / 2;
+    case KeyEase::InBack:
+      return (kBack + 1) * t * t * t - kBack * t * t;
+    case KeyEase::OutBack: {
+      const float u = t - 1;
+      return 1 + (kBack + 1) * u * u * u + kBack * u * u;
+    }
+    case KeyEase::InOutBack: {
+      constexpr float c = kBack * 1.525f;
+      return t < 0.5f ? (std::pow(2 * t, 2.f) * ((c + 1) * 2 * t - c)) / 2
+                      : (std::pow(2 * t - 2, 2.f) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
+    }
+    case KeyEase::OutElastic:
+      return std::pow(2.f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
+    case KeyEase::OutBounce:
+      return BounceOut(t);
+  }
+  return t;
+}
+
+std::optional<KeyEase> KeyEaseByName(std::string_view name) {
+  for (const auto& [n, e] : kNames)
+    if (n == name) return e;
+  return std::nullopt;
+}
+
+std::string_view KeyEaseNames() {
+  return "step, linear, inQuad, outQuad, inOutQuad, inCubic, outCubic, inOutCubic, inSine, outSine, "
+         "inOutSine, "
+         "inBack, outBack, inOutBack, outElastic, outBounce";
+}
+
+}  // namespace eng

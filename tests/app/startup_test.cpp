@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/game_app.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/scene/world.hpp"
+
+namespace {
+
+// Runs the real game off screen from a fresh or a returning profile and reports when the gameplay scene appears.
+struct Startup : ::testing::Test {
+  std::filesystem::path profile = std::filesystem::temp_directory_path() / "gt_startup_test";
+  Startup() {
+    std::filesystem::remove_all(profile);
+    std::filesystem::create_directories(profile);
+  }
+  ~Startup() override { std::filesystem::remove_all(profile); }
+  double SecondsUntilGameplay() {
+    AppOptions o;
+    o.window = false;
+    o.audioDevice = false;
+    o.profile = profile;
+    o.startUtcMillis = 0;
+    GameApp app(o);
+    app.Boot();
+    for (int frame = 1; frame <= 600; ++frame) {
+      app.Frame(1.0 / 60);
+      if (app.World().FindScene("GamePlay")) return frame / 60.0;
+    }
+    return -1;
+  }
+};
+
+TEST_F(Startup, TheFirstLaunchActivatesDuringTheBarLaterOnesAtItsEnd) {
+  const double first = SecondsUntilGameplay();
+  EXPECT_GT(first, 1.15);
+  EXPECT_LT(first, 1.4) << "activated as soon as it loaded, while the bar holds at 60 %";
+  {
+    eng::PrefStore prefs(profile / "prefs.json");
+    prefs.SetInt("firstOpen", 1);
+    prefs.Save();
+  }
+  const double later = SecondsUntilGameplay();
+  EXPECT_GT(later, 3.25) << "held until the bar reached 100 %: 1.2 s, then 1.5 s of waiting, then 0.6 s";
+  EXPECT_LT(later, 3.5);
+}
+
+}  // namespace

@@ -10,7 +10,10 @@
 #include "core/spin_datas.hpp"
 #include "engine/assets/asset_db.hpp"
 #include "engine/assets/data_asset.hpp"
+#include "engine/draw/picture_library.hpp"
+#include "engine/render/raster_queue.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/skeleton/rig_library.hpp"
 #include "engine/tween/tween.hpp"
 
 namespace {
@@ -134,12 +137,20 @@ TEST(DataPointOfDecor, ShowsOrHidesThePlaceBlinksItAndBringsTheCameraOver) {
   EXPECT_FLOAT_EQ(camera.Position().z, -10.f);
 }
 
-// The shipped catalogues, read as the game reads them.
+// The shipped catalogues, read as the game reads them (pictures measured, not drawn).
 struct Shipped : ::testing::Test {
+  const fs::path root = fs::path(GT_SOURCE_DIR) / "assets";
   eng::World world;
-  eng::AssetDb assets{fs::path(GT_SOURCE_DIR) / "assets"};
+  eng::RasterQueue raster{1};
+  eng::PictureLibrary pictures{root, raster, nullptr, 1.f};
+  eng::RigLibrary rigs{root};
+  eng::AssetDb assets{root};
   eng::DataAssetCache cache{assets};
-  Shipped() { world.Provide(&cache); }
+  Shipped() {
+    world.Provide(&cache);
+    world.Provide(&pictures);
+    world.Provide(&rigs);
+  }
   template <class T>
   std::shared_ptr<const T> Read(const char* file) {
     return cache.Get<T>(file, world);
@@ -153,6 +164,8 @@ TEST_F(Shipped, SkinsHaveUniqueIdsTheStartingSkinAndTheVipPrize) {
   for (const auto& s : skins->skinDataInfors) {
     EXPECT_TRUE(ids.insert(s.id).second) << "id " << s.id << " twice";
     EXPECT_FALSE(s.name.empty());
+    EXPECT_FALSE(s.sprite.empty()) << s.name << " has a shop icon";
+    EXPECT_TRUE(s.skeletonDataAsset) << s.name << " has a figure";
     ads |= s.typeSkinUnlock == TypeSkinUnlock::Ads;
     gold |= s.typeSkinUnlock == TypeSkinUnlock::Gold && s.goldUnlock > 0;
   }
@@ -178,13 +191,17 @@ TEST_F(Shipped, EachWheelsChancesAddUpAndEverySkinSlotHasItsReplacement) {
     int skinSlots = 0;
     for (const auto& slot : slots) {
       EXPECT_TRUE(ids.insert(slot.id).second) << "the wheel aims at the first slot of an id";
-      if (slot.rewardType == RewardType::Gold) EXPECT_GT(slot.value, 0);
+      if (slot.rewardType == RewardType::Gold) {
+        EXPECT_GT(slot.value, 0);
+        EXPECT_FALSE(slot.spriteGold.empty()) << "gold slot " << slot.id << " has an icon";
+      }
       if (slot.rewardType != RewardType::Skin) continue;
       ++skinSlots;
       ASSERT_LT(size_t(slot.id), replacements->itemSpins.size()) << "skin slot " << slot.id;
       const ItemSpin& stand = replacements->itemSpins[size_t(slot.id)];
       EXPECT_EQ(stand.id, slot.id) << "the payout finds the slot by the replacement's id";
       EXPECT_EQ(stand.rewardType, RewardType::Gold);
+      EXPECT_FALSE(stand.spriteGold.empty());
     }
     EXPECT_GE(skinSlots, 1);
   }

@@ -26,12 +26,14 @@ void SetPositionSortNearTarget::Start() {
   }
 }
 
-eng::Routine SetPositionSortNearTarget::Repeat() {
-  co_await eng::Wait(0.1);
-  for (;;) {
-    SortUpdate();
-    co_await eng::Wait(timeDelayCheckNext);
-  }
+void SetPositionSortNearTarget::OnEnable() {
+  // A repeating call ends with the object's deactivation, so each activation starts a fresh one.
+  InvokeRepeating(
+      "SortUpdate",
+      [self = eng::Handle<SetPositionSortNearTarget>(this)] {
+        if (self) self->SortUpdate();
+      },
+      0.1f, timeDelayCheckNext);
 }
 
 bool SetPositionSortNearTarget::Allowed(size_t i) const {

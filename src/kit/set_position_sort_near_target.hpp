@@ -22,9 +22,8 @@ class SetPositionSortNearTarget : public eng::Component {
 
  protected:
   void Start() override;
-  void OnEnable() override { StartRoutine(Repeat()); }
+  void OnEnable() override;
 
  private:
-  eng::Routine Repeat();
   bool Allowed(size_t i) const;
 };

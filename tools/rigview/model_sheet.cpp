@@ -15,7 +15,8 @@ namespace rigview {
 const eng::SvgDocument& PictureBank::Get(std::string_view key) {
   auto it = documents_.find(key);
   if (it == documents_.end()) {
-    const std::string file = std::string(key).ends_with(".svg") ? std::string(key) : std::string(key) + ".svg";
+    const std::string file =
+        std::string(key).ends_with(".svg") ? std::string(key) : std::string(key) + ".svg";
     const std::string path = (root_ / file).string();
     it = documents_.emplace(std::string(key), eng::SvgDocument::Load(path)).first;
   }

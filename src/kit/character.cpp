@@ -7,6 +7,7 @@
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/turn_slot_skeleton_animation.hpp"
+#include "kit/world_scale.hpp"
 
 namespace {
 const bool registered = eng::RegisterComponent<Character>("Character", [](auto& t) {
@@ -162,7 +163,7 @@ void Character::CopyToCharacter(Character& characterCopy, CopyParts parts) {
   if (parts.localPosition) theirs.GetObject().SetLocalPosition(mine.GetObject().LocalPosition());
   if (parts.angle) characterCopy.GetObject().SetRotation(GetObject().Rotation());
   if (parts.scale) {
-    const eng::Vec2 s = mine.GetObject().LossyScale();
+    const eng::Vec2 s = kit::WorldScale(mine.GetObject());
     characterCopy.GetObject().SetLocalScale({s.x, s.y, 1});
   }
 }

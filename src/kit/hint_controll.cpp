@@ -10,6 +10,7 @@
 #include "kit/content_fault.hpp"
 #include "kit/controll_interactive_in_game.hpp"
 #include "kit/game_links.hpp"
+#include "kit/world_scale.hpp"
 
 namespace {
 const bool registered = [] {
@@ -78,7 +79,7 @@ void HintControll::ShowHintSpriteRenderer(eng::SpriteRenderer& source, eng::Obje
   ghost.drawSize = source.drawSize;
   ghost.flipX = source.flipX;
   ghost.flipY = source.flipY;
-  const eng::Vec2 s = source.GetObject().LossyScale();
+  const eng::Vec2 s = kit::WorldScale(source.GetObject());
   ghost.GetObject().SetLocalScale({s.x, s.y, 1});
   ghost.GetObject().SetRotation(source.GetObject().Rotation());
   running_ = StartRoutine(DragHint(source.GetObject(), pointTarget, TypeHint::SpriteRendererType));

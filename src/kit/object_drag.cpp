@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.hpp"
 #include "engine/assets/content_error.hpp"
 #include "engine/assets/loader.hpp"
 #include "engine/assets/type_registry.hpp"

@@ -6,12 +6,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/anim/animator.hpp"
 #include "engine/draw/renderer_component.hpp"
 #include "engine/math/vec.hpp"
 #include "engine/touch/collider.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
+
+namespace eng {
+class Animator;
+}
 
 class ObjectDrag : public eng::Component {
  public:

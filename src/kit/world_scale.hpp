@@ -1,5 +1,5 @@
-// The scale an object shows in the world as the product of its own and its ancestors' scales, axis by axis, so
-// that a mirrored figure (x -1) reads as mirrored, consistent with its world rotation being the sum of the
+// The scale an object shows in the world as the product of its own and its ancestors' scales, axis by axis,
+// so that a mirrored figure (x -1) reads as mirrored, consistent with its world rotation being the sum of the
 // rotations above it. Copies made with this scale and that rotation look like the original.
 #pragma once
 #include "engine/math/vec.hpp"

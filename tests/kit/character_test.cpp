@@ -3,6 +3,7 @@
 #include "engine/assets/content_error.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
+#include "figure_rig.hpp"
 #include "kit/turn_slot_skeleton_animation.hpp"
 #include "kit_fixture.hpp"
 
@@ -12,6 +13,8 @@ namespace {
 using eng::Loop;
 
 struct CharacterFixture : KitFixture {
+  FigureRig figures{world};
+  std::shared_ptr<const eng::SkeletonData> rig = figures.rig;
   // A figure playing `starting` looped, the Character on the same object.
   Character& Figure(const char* starting = "Idle", std::vector<std::string> hide = {}) {
     eng::Object& o = world.CreateObject("man");
@@ -139,7 +142,8 @@ TEST_F(CharacterFixture, AnAnimationSetFromTheFiguresOwnCallbackHidesTheSlotsWhe
   man.turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Ball");
   eng::Handle<eng::TrackEntry> toss = man.SetActionCharacter("Throw", Loop::No, Restart::Yes);
   Character* self = &man;
-  toss->OnEvent([self](const eng::AnimationEvent&) { self->SetActionCharacter("Walk", Loop::Yes, Restart::Yes); });
+  toss->OnEvent(
+      [self](const eng::AnimationEvent&) { self->SetActionCharacter("Walk", Loop::Yes, Restart::Yes); });
   RunFor(0.2);
   EXPECT_EQ(SlotAlpha(man, "turnon-Ball"), 1);
   RunFor(0.1);

@@ -1,9 +1,10 @@
-// A small world for the puzzle kit's tests: tweens, animators, figures and touch input installed, a camera at
-// the origin showing 10 x 10 units on a 100 x 100 pixel viewport, a fresh preference file, a test figure rig,
-// and the game's links (the monster's flag, the touch root, the current level) under the test's control.
+// A small world for the puzzle kit's tests: tweens and touch input installed, a camera at
+// the origin showing 10 x 10 units on a 100 x 100 pixel viewport, a fresh preference file, and
+// the game's links (the monster's flag, the touch root, the current level) under the test's control.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,39 +15,16 @@
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/skeleton/rig_library.hpp"
 #include "engine/touch/collider.hpp"
 #include "engine/touch/touch_input.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/skeleton/skeleton_system.hpp"
 #include "kit/game_links.hpp"
-#include <unistd.h>
 
 namespace kit_test {
-
-// Two bones; a slot for a prop that appears in the hand; animations of known lengths, one with an event.
-inline const char* kFigureRig = R"(
-bones:
-  - {name: root}
-  - {name: arm, parent: root, y: 50}
-slots:
-  - {name: body, bone: root, attachment: body}
-  - {name: turnon-Ball, bone: arm, attachment: ball}
-attachments:
-  body: {body: {image: body}}
-  turnon-Ball: {ball: {image: ball}}
-animations:
-  Idle: {duration: 2, bones: {arm: {rotate: [{time: 0, angle: 0}, {time: 2, angle: 20}]}}}
-  Walk: {duration: 1, bones: {arm: {rotate: [{time: 0, angle: -10}, {time: 1, angle: 10}]}}}
-  Throw: {duration: 0.5, events: [{time: 0.25, name: release}]}
-)";
 
 struct KitWorld {
   std::filesystem::path dir;
   std::unique_ptr<eng::PrefStore> prefs;
-  std::unique_ptr<eng::RigLibrary> rigs;
-  std::shared_ptr<const eng::SkeletonData> rig;
   eng::World world;
   eng::Scene& scene = world.CreateScene("Test");
   eng::TweenSystem& tweens;
@@ -70,7 +48,6 @@ struct KitWorld {
 
 struct KitFixture : ::testing::Test, KitWorld {};
 
-
 inline std::filesystem::path FreshDir() {
   static int count = 0;
   auto dir = std::filesystem::temp_directory_path() /
@@ -83,20 +60,10 @@ inline std::filesystem::path FreshDir() {
 inline KitWorld::KitWorld()
     : dir(FreshDir()),
       prefs(std::make_unique<eng::PrefStore>(dir / "prefs.json")),
-      rigs(std::make_unique<eng::RigLibrary>(
-          [](const std::string& path) -> std::optional<std::string> {
-            if (path == "figure.rig.yaml") return std::string(kFigureRig);
-            return std::nullopt;
-          },
-          eng::RigLibrary::ImageExists())),
-      rig(rigs->Load("figure.rig.yaml")),
       tweens(world.Install<eng::TweenSystem>()),
       touch(world.Install<eng::TouchInput>(world)),
       touchRoot(world.CreateObject("TouchInput")) {
-  world.Install<eng::AnimatorSystem>();
-  world.Install<eng::SkeletonSystem>();
   world.Provide(prefs.get());
-  world.Provide(rigs.get());
   eng::Object& cam = world.CreateObject("camera");
   cam.SetLocalPosition({0, 0, -10});
   camera = &cam.Add<eng::Camera>();
@@ -145,6 +112,5 @@ inline void KitWorld::Drag(eng::Vec2 from, eng::Vec2 to) {
   touch.PointerUp(0, Px(to));
   Step();
 }
-
 
 }  // namespace kit_test

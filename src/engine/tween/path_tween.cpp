@@ -42,12 +42,14 @@ void PathTween::Start() {
   if (autoPlay) Play();
 }
 
+void PathTween::Awake() {
+  if (!waypoints.empty()) return;
+  const auto source = SourceTemplateOf(GetObject());
+  throw ContentError(source ? source->File().string() : "", 0, "waypoints",
+                     "the path of '" + GetObject().Path() + "' has no waypoints");
+}
+
 void PathTween::Make() {
-  if (waypoints.empty()) {
-    const auto source = SourceTemplateOf(GetObject());
-    throw ContentError(source ? source->File().string() : "", 0, "waypoints",
-                       "the path of '" + GetObject().Path() + "' has no waypoints");
-  }
   PathOptions options;
   options.shape = shape;
   options.space = space;

@@ -42,6 +42,8 @@ class PathTween : public Component {
   const Tween& GetTween() const { return tween_; }
 
  protected:
+  // A path without waypoints is a content error as soon as its object comes alive.
+  void Awake() override;
   void Start() override;
   void OnDestroy() override { tween_.Kill(); }
 

@@ -72,7 +72,8 @@ TEST_F(ScrollFixture, RestartingHalfWayStartsTheLoopFromThere) {
   balloon.PlayMovement(2, false);
   EXPECT_NEAR(balloon.pointLocalScrollTo.x, here + 5, 1e-4) << "half the picture's drawn width onwards";
   RunFor(2.5 + 0.5);
-  EXPECT_NEAR(balloon.GetObject().LocalPosition().x, here + 1, 0.1) << "the loop starts over at the new start";
+  EXPECT_NEAR(balloon.GetObject().LocalPosition().x, here + 1, 0.1)
+      << "the loop starts over at the new start";
   EXPECT_TRUE(balloon.isScrollRight) << "the field keeps the template's direction";
 }
 

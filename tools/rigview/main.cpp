@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include "engine/assets/content_error.hpp"
@@ -181,6 +182,9 @@ int main(int argc, char** argv) {
   cli.add_option("--size", layout.cellHeight, "height of a frame in pixels")->capture_default_str();
   cli.add_option("--scale", layout.scale, "sheet pixels per design pixel, instead of fitting the frame");
   cli.add_option("--columns", layout.columns, "frames a line")->capture_default_str();
+  cli.add_option("--backdrop", layout.backdrop, "what the frames stand on: light or dark")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, rigview::Backdrop>{
+          {"light", rigview::Backdrop::Light}, {"dark", rigview::Backdrop::Dark}}));
   cli.add_option("--out", outPath, "the model sheet PNG")->capture_default_str();
   cli.add_flag("--lineup", request.lineup, "the looks side by side: one row a moment, one column a look");
   cli.add_flag("--pack", request.pack, "every frame in one row, wrapped by --columns");

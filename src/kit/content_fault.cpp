@@ -1,0 +1,17 @@
+#include "kit/content_fault.hpp"
+
+#include "engine/assets/loader.hpp"
+#include "engine/scene/object.hpp"
+
+namespace kit {
+
+void MissingPart(const eng::Component& owner, const std::string& part) {
+  // The template an object (or its nearest ancestor) was built from names the file to fix.
+  std::string file;
+  for (const eng::Object* o = &owner.GetObject(); o && file.empty(); o = o->Parent())
+    if (auto source = eng::SourceTemplateOf(*o)) file = source->File().string();
+  throw eng::ContentError(file, 0, part,
+                          "'" + owner.GetObject().Path() + "' needs a " + part + " and has none");
+}
+
+}  // namespace kit

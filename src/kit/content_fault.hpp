@@ -1,0 +1,20 @@
+// Loud faults for kit components whose template left out a part they cannot work without (a prop without its
+// collider, a walker without its path): a ContentError naming the template file, the object and the part.
+#pragma once
+#include <string>
+
+#include "engine/assets/content_error.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/handle.hpp"
+
+namespace kit {
+
+[[noreturn]] void MissingPart(const eng::Component& owner, const std::string& part);
+
+template <class T>
+T& Required(const eng::Handle<T>& part, const eng::Component& owner, const std::string& what) {
+  if (T* p = part.get()) return *p;
+  MissingPart(owner, what);
+}
+
+}  // namespace kit

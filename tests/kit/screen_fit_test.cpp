@@ -1,0 +1,129 @@
+#include "engine/touch/touch_plane.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_metrics.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "kit/camera_movement_felling.hpp"
+#include "kit/hand_tutorial.hpp"
+#include "kit/scale_camera_with_screen.hpp"
+#include "kit_fixture.hpp"
+
+namespace kit_test {
+namespace {
+
+// Canvases need the UI system; nothing here measures text or pictures.
+struct NoMetrics : eng::UiMetrics {
+  std::optional<eng::Vec2> PictureSize(std::string_view) const override { return std::nullopt; }
+  eng::Vec2 MeasureText(const eng::TextQuery&) const override { return {}; }
+};
+
+struct ScreenFixture : KitFixture {
+  NoMetrics metrics;
+  ScreenFixture() { world.Install<eng::UiSystem>(metrics); }
+};
+
+TEST_F(ScreenFixture, TheCameraShowsTheSceneWidthAndWideScreensMatchHeightAndShrink) {
+  struct Case {
+    eng::Vec2 screen;
+    float orthographicSize, scaler, match;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, 10.f / 1080 * 0.5f * 1920, 1, 0},
+      {{1080, 2340}, 10.f / 1080 * 0.5f * 2340, 1, 0},
+      {{1536, 2048}, 10.f / 1536 * 0.5f * 2048, 0.75f, 1},
+  };
+  for (const Case& c : cases) {
+    touch.SetViewport(c.screen);
+    eng::Object& cam = world.CreateObject("main");
+    cam.SetActive(false);
+    cam.Add<eng::Camera>();
+    auto& canvas = world.CreateObject("hud").Add<eng::Canvas>();
+    eng::Object& banner = world.CreateObject("banner");
+    auto& fit = cam.Add<ScaleCameraWithScreen>();
+    fit.objectsScalers = {{banner, {2, 1}}};
+    cam.SetActive(true);
+    EXPECT_NEAR(cam.Get<eng::Camera>()->orthographicSize, c.orthographicSize, 1e-3) << c.screen.x;
+    EXPECT_FLOAT_EQ(fit.Scaler(), c.scaler) << c.screen.x;
+    EXPECT_FLOAT_EQ(canvas.match, c.match) << "every canvas of the scene, none being listed";
+    EXPECT_EQ(banner.LocalScale(), (eng::Vec3{2 * c.scaler, c.scaler, 0}));
+    const eng::Rect view = cam.Get<eng::Camera>()->WorldView(c.screen);
+    EXPECT_NEAR(view.w, 10, 1e-3) << "exactly the scene's width";
+    world.Destroy(cam);
+    world.Destroy(canvas.GetObject());
+    world.Destroy(banner);
+    Step();
+  }
+}
+
+TEST_F(KitFixture, TheCameraFitsAgainWhenTheWindowChangesSize) {
+  touch.SetViewport({1080, 1920});
+  eng::Object& cam = world.CreateObject("main");
+  cam.Add<eng::Camera>();
+  auto& fit = cam.Add<ScaleCameraWithScreen>();
+  EXPECT_FLOAT_EQ(fit.Scaler(), 1);
+  touch.SetViewport({1536, 2048});
+  Step();
+  EXPECT_FLOAT_EQ(fit.Scaler(), 0.75f);
+}
+
+TEST_F(KitFixture, TheHomeCameraTurnsWhereTheScreenEdgeMeetsTheShrunkPlane) {
+  touch.SetViewport({1536, 2048});  // 3:4, shrink factor 0.75
+  Links().scaler = 0.75f;
+  eng::Object& plane = world.CreateObject("homePlane");
+  auto& bounds = plane.Add<eng::TouchPlane>();
+  bounds.minX = -4;
+  bounds.maxX = 4;
+  eng::Object& cam = world.CreateObject("homeCamera");
+  cam.SetActive(false);
+  cam.Add<eng::Camera>().orthographicSize = 1.5f;  // a view 2 units wide
+  auto& pan = cam.Add<CameraMovementFelling>();
+  pan.speedMovement = 1;
+  pan.touchPlane = bounds;
+  cam.SetActive(true);
+  float lowest = 0, highest = 0;
+  for (int i = 0; i < 60 * 20; ++i) {
+    Step();
+    lowest = std::min(lowest, pan.leftPointCamera);
+    highest = std::max(highest, pan.rightPointCamera);
+  }
+  const float step = 1.f / 60;
+  EXPECT_NEAR(highest, 3, 2 * step) << "turns at 4 x 0.75";
+  EXPECT_NEAR(lowest, -3, 2 * step);
+}
+
+TEST_F(KitFixture, TheTutorialHandTapsAtThePointWithItsOffsetShrunk) {
+  for (float scaler : {0.75f, 1.f}) {
+    Links().scaler = scaler;
+    eng::Object& button = world.CreateObject("decor");
+    button.SetPosition({2, 3, 0});
+    eng::Object& holder = world.CreateObject("hand");
+    auto& image = world.CreateObject("image", &holder).Add<eng::UiImage>();
+    auto& hand = world.CreateObject("tutorial").Add<HandTutorial>();
+    hand.handControll = holder;
+    hand.handImage = image;
+    holder.SetActive(false);
+    hand.ShowHandClick(button, {0, 1});
+    EXPECT_TRUE(holder.ActiveSelf());
+    EXPECT_NEAR(holder.Position().y, 3 + scaler, 1e-4);
+    EXPECT_EQ(holder.Position().x, 2);
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(image.color.a, 1) << "faded in";
+    EXPECT_GT(image.GetObject().Rotation(), 5) << "pressing";
+    RunFor(0.5);  // 0.8 s: the tap is over, the rest begins
+    EXPECT_NEAR(image.color.a, 0, 0.05);
+
+    RunFor(0.6);  // 1.4 s: into the second tap
+    hand.HideHand();
+    EXPECT_FALSE(holder.ActiveSelf());
+    EXPECT_FLOAT_EQ(image.color.a, 0);
+    EXPECT_FLOAT_EQ(image.GetObject().Rotation(), 0);
+    EXPECT_EQ(image.GetObject().LocalScale(), (eng::Vec3{1, 1, 1}));
+    hand.ShowHandClick(button, {0, 1});
+    EXPECT_FLOAT_EQ(image.color.a, 0) << "a fresh tap from alpha 0";
+    RunFor(2);
+    hand.HideHand();
+  }
+}
+
+}  // namespace
+}  // namespace kit_test

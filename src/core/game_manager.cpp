@@ -8,6 +8,7 @@
 #include "core/gameplay_controller.hpp"
 #include "core/level_base.hpp"
 #include "core/player_prefs.hpp"
+#include "engine/assets/data_asset.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/log/log.hpp"
 #include "engine/messages/message_bus.hpp"

@@ -38,6 +38,13 @@ GameManager& Manager() {
   return *gm;
 }
 
+// Faults of level content go to the log and, since the log may be switched off in a release, to the trace
+// too.
+void ReportLevelFault(const std::string& text) {
+  eng::Log::Error(text);
+  eng::Trace::Emit("log", "LevelFault", {{"error", text}});
+}
+
 void SetTouchRoot(bool on) {
   if (auto& root = Manager().touchInputObject) root->SetActive(on);
 }
@@ -52,11 +59,11 @@ LevelBase* BuildLevel(eng::World& world, eng::Scene* scene,
   try {
     eng::Object& object = eng::BuildFromTemplate(world, tmpl, options);
     if (auto* level = object.Get<LevelBase>()) return level;
-    eng::Log::Error(tmpl->File().generic_string() + ": the level template '" + object.Name() +
-                    "' has no level script");
+    ReportLevelFault(tmpl->File().generic_string() + ": the level template '" + object.Name() +
+                     "' has no level script");
     world.Destroy(object);
   } catch (const eng::ContentError& e) {
-    eng::Log::Error(e.what());
+    ReportLevelFault(e.what());
   }
   return nullptr;
 }
@@ -88,7 +95,7 @@ eng::Routine GameplayController::InstantiateLevel(std::string levelName, bool is
   auto load = GetWorld().Service<eng::AssetDb>().LoadAsync(levelName);
   co_await eng::WaitUntil([load] { return load->done; });
   if (load->failed) {
-    eng::Log::Error("level '" + levelName + "' could not be loaded: " + load->error);
+    ReportLevelFault("level '" + levelName + "' could not be loaded: " + load->error);
     co_return;
   }
   LevelBase* level = BuildLevel(GetWorld(), GetObject().GetScene(), load->result, false);
@@ -108,7 +115,7 @@ eng::Routine GameplayController::LoadLevel(std::string levelName, float deylay) 
   co_await eng::WaitRealtime(deylay);
   co_await eng::WaitUntil([load] { return load->done; });
   if (load->failed) {
-    eng::Log::Error("level '" + levelName + "' could not be preloaded: " + load->error);
+    ReportLevelFault("level '" + levelName + "' could not be preloaded: " + load->error);
     co_return;
   }
   levelNextLoaded = load->result;

@@ -20,45 +20,49 @@
 using Morvane::Dev::GameManager;
 using Morvane::Dev::GameplayController;
 
-namespace {
-const bool records = [] {
-  eng::RegisterRecord<ItemCollectEndLevelConfig>("ItemCollectEndLevelConfig", [](auto& t) {
-    t.Field("pointSpawn", &ItemCollectEndLevelConfig::pointSpawn);
-    t.Field("timeDelay", &ItemCollectEndLevelConfig::timeDelay);
-  });
-  eng::RegisterRecord<HintsRefs>("HintsRefs", [](auto& t) {
-    t.Field("resultSpriteRenderer", &HintsRefs::resultSpriteRenderer);
-    t.Field("resultCharacter", &HintsRefs::resultCharacter);
-    t.Field("pointTarget", &HintsRefs::pointTarget);
-    t.Field("isDone", &HintsRefs::isDone);
-  });
-  eng::RegisterRecord<BloodHumanDie>("BloodHumanDie", [](auto& t) {
-    t.Field("bloodCharacter", &BloodHumanDie::bloodCharacter);
-    t.Field("timeWaitShowBlood", &BloodHumanDie::timeWaitShowBlood);
-  });
-  return true;
-}();
+void RegisterLevelBase() {
+  static const bool once = [] {
+    eng::RegisterRecord<ItemCollectEndLevelConfig>("ItemCollectEndLevelConfig", [](auto& t) {
+      t.Field("pointSpawn", &ItemCollectEndLevelConfig::pointSpawn);
+      t.Field("timeDelay", &ItemCollectEndLevelConfig::timeDelay);
+    });
+    eng::RegisterRecord<HintsRefs>("HintsRefs", [](auto& t) {
+      t.Field("resultSpriteRenderer", &HintsRefs::resultSpriteRenderer);
+      t.Field("resultCharacter", &HintsRefs::resultCharacter);
+      t.Field("pointTarget", &HintsRefs::pointTarget);
+      t.Field("isDone", &HintsRefs::isDone);
+    });
+    eng::RegisterRecord<BloodHumanDie>("BloodHumanDie", [](auto& t) {
+      t.Field("bloodCharacter", &BloodHumanDie::bloodCharacter);
+      t.Field("timeWaitShowBlood", &BloodHumanDie::timeWaitShowBlood);
+    });
+    eng::RegisterComponent<LevelBase>("LevelBase", [](auto& t) {
+      t.Field("detailLevelStr", &LevelBase::detailLevelStr);
+      t.Field("listRenderInLevel", &LevelBase::listRenderInLevel);
+      t.Field("listSpriteRenderInLevel", &LevelBase::listSpriteRenderInLevel);
+      t.Field("listSkeletonAnimationInLevel", &LevelBase::listSkeletonAnimationInLevel);
+      t.Field("bloodHumanDieArray", &LevelBase::bloodHumanDieArray);
+      t.Field("itemCollectEndLevelsConfig", &LevelBase::itemCollectEndLevelsConfig);
+      t.Field("hintsRefsArray", &LevelBase::hintsRefsArray);
+      t.Field("controllInteractiveInGame", &LevelBase::controllInteractiveInGame);
+      t.Field("touchSelectByFinger", &LevelBase::touchSelectByFinger);
+      t.Operation("Win", &LevelBase::Win);
+      t.Operation("Lose", &LevelBase::Lose);
+      t.Operation("CompleteLevel", &LevelBase::CompleteLevel);
+      t.Operation("ShowItemCollectEndLevel1", &LevelBase::ShowItemCollectEndLevel1);
+      t.Operation("ShowItemCollectEndLevel2", &LevelBase::ShowItemCollectEndLevel2);
+      t.Operation("ShowItemCollectEndLevel3", &LevelBase::ShowItemCollectEndLevel3);
+      t.Operation("ShowHint", &LevelBase::ShowHint);
+      t.Operation("HideHint", &LevelBase::HideHint);
+      t.Operation("SetLayerOrder", &LevelBase::SetLayerOrder);
+    });
+    return true;
+  }();
+  (void)once;
+}
 
-const bool registered = eng::RegisterComponent<LevelBase>("LevelBase", [](auto& t) {
-  t.Field("detailLevelStr", &LevelBase::detailLevelStr);
-  t.Field("listRenderInLevel", &LevelBase::listRenderInLevel);
-  t.Field("listSpriteRenderInLevel", &LevelBase::listSpriteRenderInLevel);
-  t.Field("listSkeletonAnimationInLevel", &LevelBase::listSkeletonAnimationInLevel);
-  t.Field("bloodHumanDieArray", &LevelBase::bloodHumanDieArray);
-  t.Field("itemCollectEndLevelsConfig", &LevelBase::itemCollectEndLevelsConfig);
-  t.Field("hintsRefsArray", &LevelBase::hintsRefsArray);
-  t.Field("controllInteractiveInGame", &LevelBase::controllInteractiveInGame);
-  t.Field("touchSelectByFinger", &LevelBase::touchSelectByFinger);
-  t.Operation("Win", &LevelBase::Win);
-  t.Operation("Lose", &LevelBase::Lose);
-  t.Operation("CompleteLevel", &LevelBase::CompleteLevel);
-  t.Operation("ShowItemCollectEndLevel1", &LevelBase::ShowItemCollectEndLevel1);
-  t.Operation("ShowItemCollectEndLevel2", &LevelBase::ShowItemCollectEndLevel2);
-  t.Operation("ShowItemCollectEndLevel3", &LevelBase::ShowItemCollectEndLevel3);
-  t.Operation("ShowHint", &LevelBase::ShowHint);
-  t.Operation("HideHint", &LevelBase::HideHint);
-  t.Operation("SetLayerOrder", &LevelBase::SetLayerOrder);
-});
+namespace {
+const bool registered = (RegisterLevelBase(), true);
 
 GameManager& Manager() {
   GameManager* gm = GameManager::Instance();
@@ -87,12 +91,19 @@ void LevelBase::Awake() {
   if (listRenderInLevel.empty() && listSpriteRenderInLevel.empty() && listSkeletonAnimationInLevel.empty())
     UpdateRefList();
   // A level built hidden had its lists collected before any of its objects was active.
-  if (!touchSelectByFinger)
-    for (const auto& child : GetObject().Children())
-      if (auto* s = child->GetInChildren<eng::SelectorBase>()) {
-        touchSelectByFinger = s;
-        break;
-      }
+  if (!touchSelectByFinger) touchSelectByFinger = FirstActiveSelector();
+}
+
+eng::SelectorBase* LevelBase::FirstActiveSelector() const {
+  std::vector<eng::SelectorBase*> selectors;
+  for (const auto& child : GetObject().Children()) child->GetAllInChildren(selectors, true);
+  for (auto* s : selectors) {
+    bool active = s->Enabled();
+    for (const eng::Object* o = &s->GetObject(); active && o != &GetObject(); o = o->Parent())
+      active = o->ActiveSelf();
+    if (active) return s;
+  }
+  return nullptr;
 }
 
 void LevelBase::UpdateRefList() {
@@ -105,8 +116,6 @@ void LevelBase::UpdateRefList() {
   for (const auto& child : GetObject().Children()) {
     child->GetAllInChildren(renderers, true);
     if (switches.empty()) child->GetAllInChildren(switches, true);
-    if (!touchSelectByFinger)
-      if (auto* s = child->GetInChildren<eng::SelectorBase>()) touchSelectByFinger = s;
   }
   for (auto* r : renderers) {
     listRenderInLevel.emplace_back(r);
@@ -115,6 +124,7 @@ void LevelBase::UpdateRefList() {
   for (auto* r : renderers)
     if (IsSkeleton(*r)) listSkeletonAnimationInLevel.emplace_back(r);
   if (!switches.empty()) controllInteractiveInGame = switches.front();
+  if (!touchSelectByFinger) touchSelectByFinger = FirstActiveSelector();
 }
 
 void LevelBase::SetLayerOrder(const std::string& nameLayer) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/type_registry.hpp"
 #include "engine/draw/renderer_component.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/touch/selectable.hpp"
@@ -36,6 +37,16 @@ struct BloodHumanDie {
   // Shows the blood figure after its wait, on the game clock.
   void SetActive() const;
 };
+
+class LevelBase;
+
+// Registers the base's content type ("LevelBase" and its records) once; safe from any static initialiser.
+void RegisterLevelBase();
+
+// Registers a level script with the base's fields and operations inherited:
+//   static const bool registered = RegisterLevel<Level5>("Level5", [](auto& t) { ... });
+template <class T, class F>
+bool RegisterLevel(std::string name, F&& describe);
 
 class LevelBase : public eng::Component {
  public:
@@ -83,8 +94,20 @@ class LevelBase : public eng::Component {
 
  private:
   void ShowItemCollectEndLevel(int n);
+  // The first enabled selector whose objects up to the level are switched on, whether or not the level is.
+  eng::SelectorBase* FirstActiveSelector() const;
   bool AllItemsIn() const;
   void RunRateRule();
   void ShowInterstitialThenMonster();
   bool refsCollected_ = false;
 };
+
+template <class T, class F>
+bool RegisterLevel(std::string name, F&& describe) {
+  static_assert(std::is_base_of_v<LevelBase, T>);
+  RegisterLevelBase();
+  return eng::RegisterComponent<T>(std::move(name), [&](auto& t) {
+    t.template Base<LevelBase>();
+    describe(t);
+  });
+}

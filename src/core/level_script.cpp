@@ -1,7 +1,5 @@
 #include "core/level_script.hpp"
 
-#include "engine/assets/type_registry.hpp"
-
 namespace {
 const bool registered =
     eng::RegisterComponent<LevelScript>("LevelScript", [](auto& t) { t.template Base<LevelBase>(); });
@@ -41,8 +39,9 @@ LevelScript::PrologueAwaiter LevelScript::Prologue() {
 eng::Routine LevelScript::PrologueSteps(std::shared_ptr<bool> goOn) {
   co_await eng::Wait(0.05);
   if (!GetObject().ActiveInHierarchy()) co_return;
-  co_await eng::WaitWhile([] { return MonsterIsNexting(); });
-  co_await eng::WaitWhile([this] { return Reacting(); });
+  // A wait costs a frame even when its condition already holds, so each is entered only when needed.
+  if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+  if (Reacting()) co_await eng::WaitWhile([this] { return Reacting(); });
   if (isWined) co_return;
   *goOn = true;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/coroutine_everywhere.hpp"
+#include "core/data_game.hpp"
 #include "core/game_manager.hpp"
 #include "core/level_base.hpp"
 #include "core/player_prefs.hpp"
@@ -153,7 +154,7 @@ void GameplayController::UpdateDataNextLevel() { UpdateDataSkipLevel(numberLevel
 void GameplayController::UpdateDataSkipLevel(int numberLevel) {
   GameManager& gm = Manager();
   gm.numberLevelCurrent = numberLevel;
-  PlayerPrefs::SetInt("currentLevel", numberLevel);
+  PlayerPrefs::SetInt(DataGame::currentLevel, numberLevel);
   PlayerPrefs::Save();
   numberLevelNext = numberLevel + 1;
 }

@@ -1,6 +1,6 @@
 // The frame every level script is written in: the idle routine started on activation while the level is not
 // won, its prologue (a short wait, then the end of the previous level's sequence), reaction routines that the
-// idle routine never talks over, and the small helpers for loops that are played or resumed and props that
+// idle routine never talks over, and the small pieces for loops that are played or resumed and props that
 // are put back.
 //
 //   eng::Routine Level5::ActionGame() {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,7 +11,7 @@ namespace {
 
 // Runs the real game off screen from a fresh or a returning profile and reports when the gameplay scene appears.
 struct Startup : ::testing::Test {
-  std::filesystem::path profile = std::filesystem::temp_directory_path() / "gt_startup_test";
+  std::filesystem::path profile = std::filesystem::temp_directory_path() / ("gt_startup_test_" + std::to_string(::getpid()));
   Startup() {
     std::filesystem::remove_all(profile);
     std::filesystem::create_directories(profile);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,7 +11,7 @@
 namespace {
 
 struct TimeSaveFixture : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "gt_time_save_test";
+  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gt_time_save_test_" + std::to_string(::getpid()));
   eng::World world;
   std::unique_ptr<eng::PrefStore> prefs;
   int offsetMinutes = 420;  // the player's zone, changed by the tests

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ struct CountingScreen : UIBase {
 const bool registered = eng::RegisterComponent<CountingScreen>("CountingScreen", [](auto& t) { t.template Base<UIBase>(); });
 
 struct WidgetFixture : ::testing::Test {
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "gt_widgets_test";
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("gt_widgets_test_" + std::to_string(::getpid()));
   std::unique_ptr<eng::AssetDb> db;
   eng::World world;
   WidgetFixture() {

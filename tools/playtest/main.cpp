@@ -13,6 +13,7 @@
 #include "engine/log/trace.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/world.hpp"
+#include "contact_sheet.hpp"
 #include "script.hpp"
 
 namespace {
@@ -29,13 +30,14 @@ std::filesystem::path FreshProfile() {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Runs the game off screen from a script"};
-  std::string profile, sizeText = "540x960", scriptPath;
+  std::string profile, sizeText = "540x960", scriptPath, sheetPath;
   uint32_t seed = 1;
   std::vector<std::string> sets;
   cli.add_option("--profile", profile, "folder holding prefs.json (default: a fresh temporary folder)");
   cli.add_option("--seed", seed, "seed of the random input");
   cli.add_option("--size", sizeText, "screen size WxH in pixels");
   cli.add_option("--set", sets, "override a project setting: NAME=VALUE");
+  cli.add_option("--sheet", sheetPath, "write a contact sheet of the run as a PNG");
   cli.add_option("script", scriptPath, "the script, or - for standard input")->required();
   CLI11_PARSE(cli, argc, argv);
 
@@ -87,7 +89,19 @@ int main(int argc, char** argv) {
       const char* l = level == eng::LogLevel::Error ? "error" : level == eng::LogLevel::Warning ? "warning" : "log";
       eng::Trace::Emit("log", text, {{"level", l}});
     });
+    ContactSheet sheet;
+    std::string action;  // what happened since the last frame of the sheet
+    if (!sheetPath.empty())
+      runner.afterStep = [&] {
+        const double t = app.World().GetClock().Time();
+        if (sheet.Wants(t, !action.empty())) {
+          sheet.Add(t, action, app.Screenshot());
+          action.clear();
+        }
+      };
     eng::Trace::SetSink([&](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
+      if (kind == "animation" || kind == "sound" || kind == "screen" || kind == "toast" || kind == "analytics")
+        if (action.empty()) action = std::string(name);
       nlohmann::json line = {{"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};
       for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
       std::cout << line.dump() << '\n';
@@ -96,6 +110,10 @@ int main(int argc, char** argv) {
     app.Boot();
     runner.Run(lines);
     eng::Trace::SetSink({});
+    if (!sheetPath.empty()) {
+      if (action.size()) sheet.Add(app.World().GetClock().Time(), action, app.Screenshot());
+      sheet.Write(sheetPath);
+    }
   } catch (const ScriptFailure& e) {
     fmt::print(stderr, "playtest: {}\n", e.what());
     status = 1;

@@ -25,8 +25,8 @@ struct Bounds {
 
 struct PosedFrame {
   std::vector<eng::SkeletonDrawItem> items;  // back to front, in world units (1 unit = 100 design pixels)
-  Bounds bounds;                     // of the pictures' rectangles
-  std::vector<std::string> events;   // named events passed since the previous sampled moment
+  Bounds bounds;                             // of the pictures' rectangles
+  std::vector<std::string> events;           // named events passed since the previous sampled moment
 };
 
 class FigurePoser {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <thread>
 
 #include "engine/assets/content_error.hpp"
@@ -53,11 +54,44 @@ struct Request {
   std::vector<std::vector<std::string>> looks;
   std::vector<std::string> animations;
   int frames = 6;
+  bool lineup = false;  // the looks side by side, one row a moment, instead of one row a look
+  bool pack = false;    // every frame in one wrapped row, each captioned with its animation
 };
+
+// All frames in one row, for lineups of short poses such as expressions.
+rigview::SheetRow Packed(std::vector<rigview::SheetRow> rows, const std::string& rigName) {
+  rigview::SheetRow packed;
+  packed.title = rigName;
+  for (rigview::SheetRow& row : rows) {
+    const std::string name = row.title.substr(0, row.title.find("   "));
+    for (rigview::SheetFrame& f : row.frames) {
+      f.caption = name + "  " + f.caption;
+      packed.frames.push_back(std::move(f));
+    }
+  }
+  return packed;
+}
 
 std::vector<rigview::SheetRow> SheetRows(const rigview::FigurePoser& poser, const std::string& rigName,
                                          const Request& request) {
   std::vector<rigview::SheetRow> rows;
+  if (request.lineup) {
+    for (const std::string& name : request.animations) {
+      const float duration = name.empty() ? 0 : poser.Data().GetAnimation(name).duration;
+      const int frames = name.empty() || duration <= 0 ? 1 : std::max(1, request.frames);
+      float previous = -1;
+      for (int i = 0; i < frames; ++i) {
+        const float t = frames == 1 ? 0 : duration * float(i) / float(frames - 1);
+        rigview::SheetRow row;
+        row.title = fmt::format("{}   {:.2f} s   {}", name.empty() ? "setup pose" : name, t, rigName);
+        for (const auto& look : request.looks)
+          row.frames.push_back({poser.Pose(look, name, t, previous), LookName(look)});
+        rows.push_back(std::move(row));
+        previous = t;
+      }
+    }
+    return rows;
+  }
   for (const auto& look : request.looks)
     for (const std::string& name : request.animations) {
       rigview::SheetRow row;
@@ -148,7 +182,12 @@ int main(int argc, char** argv) {
   cli.add_option("--size", layout.cellHeight, "height of a frame in pixels")->capture_default_str();
   cli.add_option("--scale", layout.scale, "sheet pixels per design pixel, instead of fitting the frame");
   cli.add_option("--columns", layout.columns, "frames a line")->capture_default_str();
+  cli.add_option("--backdrop", layout.backdrop, "what the frames stand on: light or dark")
+      ->transform(CLI::CheckedTransformer(std::map<std::string, rigview::Backdrop>{
+          {"light", rigview::Backdrop::Light}, {"dark", rigview::Backdrop::Dark}}));
   cli.add_option("--out", outPath, "the model sheet PNG")->capture_default_str();
+  cli.add_flag("--lineup", request.lineup, "the looks side by side: one row a moment, one column a look");
+  cli.add_flag("--pack", request.pack, "every frame in one row, wrapped by --columns");
   cli.add_flag("--play", play, "play the animations in a window instead of writing a sheet");
   CLI11_PARSE(cli, argc, argv);
 
@@ -171,7 +210,9 @@ int main(int argc, char** argv) {
       if (!a.empty()) poser.Data().GetAnimation(a);
 
     if (play) return Play(poser, pictures, request, layout.cellHeight < 500 ? 800 : layout.cellHeight);
-    const eng::Image sheet = rigview::RenderSheet(SheetRows(poser, key, request), layout, pictures);
+    std::vector<rigview::SheetRow> rows = SheetRows(poser, key, request);
+    if (request.pack) rows = {Packed(std::move(rows), key)};
+    const eng::Image sheet = rigview::RenderSheet(rows, layout, pictures);
     sheet.WritePng(outPath);
     fmt::print("{}: {} x {}\n", outPath, sheet.width(), sheet.height());
     return 0;

@@ -15,7 +15,8 @@ namespace rigview {
 const eng::SvgDocument& PictureBank::Get(std::string_view key) {
   auto it = documents_.find(key);
   if (it == documents_.end()) {
-    const std::string file = std::string(key).ends_with(".svg") ? std::string(key) : std::string(key) + ".svg";
+    const std::string file =
+        std::string(key).ends_with(".svg") ? std::string(key) : std::string(key) + ".svg";
     const std::string path = (root_ / file).string();
     it = documents_.emplace(std::string(key), eng::SvgDocument::Load(path)).first;
   }
@@ -43,6 +44,8 @@ namespace {
 
 constexpr eng::Color kPaper{0.93f, 0.94f, 0.96f, 1};
 constexpr eng::Color kCell{0.98f, 0.97f, 0.95f, 1};
+constexpr eng::Color kNightCell{0.176f, 0.208f, 0.380f, 1};
+constexpr eng::Color kCream{1.0f, 0.957f, 0.863f, 1};
 constexpr eng::Color kGround{0.55f, 0.45f, 0.38f, 1};
 constexpr eng::Color kBox{0.12f, 0.71f, 0.66f, 0.9f};
 constexpr eng::Color kInk{0.17f, 0.13f, 0.21f, 1};
@@ -108,6 +111,9 @@ eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& lay
   eng::TextRasteriser fonts;
   TextureBank textures(renderer, pictures, unitPixels / 100.f);
   renderer.Clear(kPaper);
+  const bool dark = layout.backdrop == Backdrop::Dark;
+  const eng::Color cell = dark ? kNightCell : kCell;
+  const eng::Color cellInk = dark ? kCream : kInk;
 
   float y = kPad;
   for (const SheetRow& row : rows) {
@@ -118,7 +124,7 @@ eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& lay
       const SheetFrame& frame = row.frames[i];
       const float cx = float(kPad + int(i % size_t(columns)) * (cellWidth + kPad));
       const float cy = y + float(int(i / size_t(columns)) * (cellHeight + kPad));
-      renderer.FillRect({cx, cy, float(cellWidth), float(cellHeight)}, kCell);
+      renderer.FillRect({cx, cy, float(cellWidth), float(cellHeight)}, cell);
       // World (y up) to sheet pixels: the union's top-left lands at the cell's padded corner.
       const eng::Affine toSheet{
           unitPixels, 0, 0, -unitPixels, cx + kPad - all.left * unitPixels, cy + kPad + all.top * unitPixels};
@@ -130,9 +136,9 @@ eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& lay
         const eng::Vec2 b = toSheet.Apply({frame.pose.bounds.right, frame.pose.bounds.bottom});
         Outline(renderer, {a.x, a.y, b.x - a.x, b.y - a.y}, kBox);
       }
-      renderer.FillRect({origin.x - 4, origin.y - 1, 9, 4}, kInk);
+      renderer.FillRect({origin.x - 4, origin.y - 1, 9, 4}, cellInk);
       const bool hasEvents = !frame.pose.events.empty();
-      Text caption = MakeText(renderer, fonts, frame.caption, 15, hasEvents ? kEvent : kInk,
+      Text caption = MakeText(renderer, fonts, frame.caption, 15, hasEvents ? kEvent : cellInk,
                               float(cellWidth - 2 * kPad), 2);
       renderer.DrawQuad(caption.texture.id(), eng::Affine{caption.size.x, 0, 0, caption.size.y, cx + kPad,
                                                           cy + float(cellHeight - kCaptionHeight) + 4});

@@ -38,10 +38,14 @@ struct SheetRow {
   std::vector<SheetFrame> frames;
 };
 
+// What the frames stand on: effects and props must read on pale and on night scenes alike.
+enum class Backdrop { Light, Dark };
+
 struct SheetLayout {
   int cellHeight = 360;  // pixels of a frame, caption included
   float scale = 0;       // sheet pixels per design pixel; 0 fits the largest frame into the cell
   int columns = 8;       // frames a line; a longer row wraps
+  Backdrop backdrop = Backdrop::Light;
 };
 
 // Textures of the pictures at one scale (screen pixels per design pixel), made on first use.

@@ -27,6 +27,7 @@ const bool registered = RegisterRenderer<ParticleSystem>("ParticleSystem", [](au
   t.Field("size", &ParticleSystem::startSize);
   t.Field("rotation", &ParticleSystem::startRotation);
   t.Field("spin", &ParticleSystem::spin);
+  t.Field("alongVelocity", &ParticleSystem::alongVelocity);
   t.Field("color", &ParticleSystem::startColor);
   t.Field("gravity", &ParticleSystem::gravity);
   t.Field("drag", &ParticleSystem::drag);
@@ -180,8 +181,12 @@ void ParticleSystem::Collect(DrawContext& ctx) {
     if (w <= 0) continue;
     Color c = colorOverLife.At(t);
     c = {c.r * p.color.r, c.g * p.color.g, c.b * p.color.b, c.a * p.color.a * alphaOverLife.At(t)};
+    // A streak or a drop faces its flight; a particle at rest keeps its own rotation.
+    const float heading = alongVelocity && (p.velocity.x != 0 || p.velocity.y != 0)
+                              ? std::atan2(p.velocity.y, p.velocity.x) / kDegToRad
+                              : 0;
     const Affine placed =
-        Affine::TRS(p.position, p.rotation, {1, 1}) * QuadFromSprite({w, w * aspect}, {0.5f, 0.5f});
+        Affine::TRS(p.position, p.rotation + heading, {1, 1}) * QuadFromSprite({w, w * aspect}, {0.5f, 0.5f});
     ctx.AddQuad(*this, texture, placed, c);
   }
 }

@@ -32,6 +32,7 @@ class ParticleSystem : public RendererComponent {
   FloatRange startSize{0.3f, 0.3f};  // world units across
   FloatRange startRotation;          // degrees
   FloatRange spin;                   // degrees a second
+  bool alongVelocity = false;  // each picture turned to point where its particle flies, plus its rotation
   ColorRange startColor;
   Vec2 gravity;    // world units a second squared
   float drag = 0;  // share of speed lost a second

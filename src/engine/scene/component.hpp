@@ -3,7 +3,10 @@
 // before the first Update after that; Update each frame while active and enabled (only for components that ask
 // for it); OnDisable when it stops being active or enabled; OnDestroy when destroyed after an Awake.
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/routine/routine.hpp"
 #include "engine/scene/handle.hpp"
@@ -32,6 +35,16 @@ class Component : public Lifetime {
   void StopRoutine(RoutineHandle& handle) { handle.Stop(); }
   void StopAllRoutines();
 
+  // Repeating calls by name, on game time: the first after `delay`, then every `period` seconds (a period of 0
+  // calls once). They belong to the component like its routines, so they end when its object is deactivated.
+  void InvokeRepeating(const std::string& name, std::function<void()> call, float delay, float period);
+  void Invoke(const std::string& name, std::function<void()> call, float delay) {
+    InvokeRepeating(name, std::move(call), delay, 0);
+  }
+  void CancelInvoke(const std::string& name);
+  void CancelInvoke();
+  bool IsInvoking(const std::string& name) const;
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -57,6 +70,7 @@ class Component : public Lifetime {
   bool wantsLateUpdate_ = false;
   bool startQueued_ = false;
   bool updateRegistered_ = false;
+  std::vector<std::pair<std::string, RoutineHandle>> invokes_;
 };
 
 }  // namespace eng

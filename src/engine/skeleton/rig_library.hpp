@@ -63,8 +63,8 @@
 // inherited anew, changing only the values it writes, so one rig serves a tall man and a small child:
 //   proportions:
 //     root: {scale: 0.75}
-//     head: {scale: 1.3, y: 10} An animation may start from
-// shared clips and add keys of its own:
+//     head: {scale: 1.3, y: 10}
+// An animation may start from shared clips and add keys of its own:
 //   animations:
 //     Run:
 //       clip: run                 # or a list, layered in order

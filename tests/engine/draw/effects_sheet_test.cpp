@@ -19,22 +19,23 @@ TEST(EffectsSheet, EveryEffectOfTheGameShowsInItsCell) {
     const char* file;
     Vec2 at;
   };
-  const Cell cells[] = {{"stars", {-2.7f, 6.5f}}, {"dust", {2.7f, 5.5f}},     {"smoke", {-2.7f, 1}},
-                        {"fire", {2.7f, 1}},      {"splash", {-2.7f, -3.5f}}, {"sparks", {2.7f, -2.5f}},
-                        {"splat", {-2.7f, -7}},   {"sparkle", {2.7f, -7}}};
+  const Cell cells[] = {{"stars", {-3.4f, 6.5f}},   {"dust", {0, 5.5f}},     {"smoke", {3.4f, 5}},
+                        {"fire", {-3.4f, 1.2f}},    {"splash", {0, 0.5f}},   {"sparks", {3.4f, 2}},
+                        {"splat", {-3.4f, -3}},     {"sparkle", {0, -2.5f}}, {"confetti", {3.4f, -4}},
+                        {"leaves", {-3.4f, -6.5f}}, {"coins", {0, -7.5f}}};
   for (const Cell& c : cells) {
     auto tmpl = std::make_shared<ObjectTemplate>(ReadYamlFile(assets + "/fx/" + c.file + ".yaml"), c.file);
     Object& fx = BuildFromTemplate(w.world(), tmpl, {});
     fx.SetPosition({c.at, 0});
     ASSERT_NE(fx.Get<ParticleSystem>(), nullptr) << c.file;
   }
-  for (int i = 0; i < 20; ++i) w.world().Step(1.0 / 60.0);
+  for (int i = 0; i < 15; ++i) w.world().Step(1.0 / 60.0);
   const Image shot = w.Shot();
   if (const char* dir = std::getenv("GT_PICTURE_DIR")) shot.WritePng(std::string(dir) + "/effects.png");
 
   const Rgba8 night = shot.At(0, 0);
   for (const Cell& c : cells) {
-    // Pixels unlike the backdrop within two units of the emitter.
+    // Pixels unlike the backdrop near the emitter.
     int changed = 0;
     for (float y = -2; y <= 2; y += 0.1f)
       for (float x = -2; x <= 2; x += 0.1f) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "draw_fixture.hpp"
 #include "engine/draw/draw_context.hpp"
 #include "engine/draw/particle_system.hpp"
@@ -180,6 +182,33 @@ TEST(ParticleSystem, SizeAlphaAndColourOverLifeShowInTheQuads) {
   EXPECT_NEAR(q.tint.a, 1 - 0.5f * t, 1e-4);
   EXPECT_NEAR(q.tint.g, 1 - t, 1e-4);
   EXPECT_FLOAT_EQ(q.tint.r, 1);
+}
+
+TEST(ParticleSystem, PicturesTurnAlongTheFlightOnlyWhenAsked) {
+  // Falling sparks arc over: each picture must follow its particle's velocity now, not its launch.
+  for (const bool along : {true, false}) {
+    DrawWorld w;
+    auto& fx = Emitter(
+        w, std::string("sprite: solid/white.svg, seed: 5, speed: [3, 6], lifetime: 5, rotation: 0, ") +
+               "gravity: [0, -20], shape: {type: Circle, radius: 0.2, edge: true}, " +
+               "bursts: [{count: 12}], alongVelocity: " + (along ? "true" : "false"));
+    Frames(w.world(), 20);
+    w.pictures().Finish();
+    DrawList list;
+    DrawContext ctx(list, w.camera().WorldToScreenMatrix({108, 192}), {108, 192}, {});
+    fx.Collect(ctx);
+    ASSERT_EQ(list.size(), fx.ParticleCount());
+    for (size_t i = 0; i < list.size(); ++i) {
+      const Vec2 v = fx.Particles()[i].velocity;
+      const DrawItem& q = list.items()[i];
+      // The picture's x axis on screen, y turned back up.
+      const float drawn = std::atan2(-q.quad.b, q.quad.a), flight = std::atan2(v.y, v.x);
+      if (along)
+        EXPECT_NEAR(std::remainder(drawn - flight, 6.2831853f), 0, 1e-3) << i;
+      else
+        EXPECT_NEAR(drawn, 0, 1e-4) << i;
+    }
+  }
 }
 
 TEST(ParticleSystem, BadValuesAreContentErrors) {

@@ -167,3 +167,39 @@ TEST(RoutineFrames, ARoutineDestroyedWhileWaitingReleasesEachCaptureOnce) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(RepeatingCalls, RunOnTimeStopByNameAndEndWithTheirObject) {
+  World world;
+  world.CreateScene("Test");
+  Object& obj = world.CreateObject("host");
+  auto& host = obj.Add<Host>();
+  int butterflies = 0, once = 0;
+  host.InvokeRepeating("PlaySoundChoiDua", [&] { ++butterflies; }, 0.5f, 3);
+  host.Invoke("Once", [&] { ++once; }, 0.2f);
+  auto run = [&](double s) {
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60);
+  };
+  run(0.55);
+  EXPECT_EQ(butterflies, 1);
+  EXPECT_EQ(once, 1);
+  run(3);
+  EXPECT_EQ(butterflies, 2);
+  EXPECT_TRUE(host.IsInvoking("PlaySoundChoiDua"));
+  EXPECT_FALSE(host.IsInvoking("Once"));
+  host.CancelInvoke("PlaySoundChoiDua");
+  run(6);
+  EXPECT_EQ(butterflies, 2);
+
+  host.InvokeRepeating("Tick", [&] { ++butterflies; }, 0, 1);
+  run(0.1);
+  obj.SetActive(false);  // a level that is left stops its repeating sounds
+  run(5);
+  EXPECT_EQ(butterflies, 3);
+  EXPECT_FALSE(host.IsInvoking("Tick"));
+}
+
+}  // namespace
+}  // namespace eng

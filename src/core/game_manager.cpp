@@ -162,8 +162,8 @@ void GameManager::UpdateGoldTotalWithTime(int addValue, float duration,
 void GameManager::UnlockAllSkins() {
   if (!skinDatas) throw std::logic_error("GameManager: skinDatas is not set");
   const int equipped = PlayerPrefs::GetInt(DataGame::idSkinCurrent, 0);
-  for (const SkinData& skin : skinDatas->GetSkinsSorted())
-    if (skin.idSkin != equipped) PlayerPrefs::SetInt(fmt::format("skinState_{}", skin.idSkin), 2);
+  for (const SkinDataInfor& skin : skinDatas->GetSkinsSorted())
+    if (skin.id != equipped) PlayerPrefs::SetInt(fmt::format("skinState_{}", skin.id), 2);
   PlayerPrefs::Save();
 }
 

@@ -10,8 +10,11 @@
 #include "core/ui_base.hpp"
 #include "engine/draw/particle_system.hpp"
 #include "meta/gameplay_ui.hpp"
-#include "meta/kit_stand_in.hpp"
-#include "meta/skin_datas_stand_in.hpp"
+#include "core/audio_manager.hpp"
+#include "kit/character.hpp"
+#include "kit/controll_interactive_in_game.hpp"
+#include "kit/hint_controll.hpp"
+#include "core/skin_datas.hpp"
 
 namespace Morvane::Dev {
 

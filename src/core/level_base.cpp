@@ -271,9 +271,9 @@ void LevelBase::ShowHint() {
     GameManager& gm = Manager();
     if (!gm.hintControll) throw std::logic_error("GameManager: hintControll is not set");
     if (step.resultSpriteRenderer)
-      gm.hintControll->ShowHintSpriteRenderer(step.resultSpriteRenderer->GetObject(), *step.pointTarget);
+      gm.hintControll->ShowHintSpriteRenderer(*step.resultSpriteRenderer, *step.pointTarget);
     else if (step.resultCharacter)
-      gm.hintControll->ShowHintSkeleton(step.resultCharacter->GetObject(), *step.pointTarget);
+      gm.hintControll->ShowHintSkeleton(*step.resultCharacter, *step.pointTarget);
     else
       gm.hintControll->ShowHintClick(*step.pointTarget);
     if (gm.gameplayUI && gm.gameplayUI->hintStateCG) gm.gameplayUI->hintStateCG->SetState(false, 0.13f);
@@ -297,5 +297,5 @@ void LevelBase::OnDisable() {
     gm->hintControll->isIgnoreShowHint = false;
     gm->hintControll->StopHint();
   }
-  AudioManager::Stop(SoundKind::Sound);
+  if (AudioManager* audio = AudioManager::Instance()) audio->Stop(TypeAudio::Sound);
 }

@@ -11,7 +11,10 @@
 #include "engine/draw/renderer_component.hpp"
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/touch/selectable.hpp"
-#include "meta/kit_stand_in.hpp"
+#include "core/audio_manager.hpp"
+#include "kit/character.hpp"
+#include "kit/controll_interactive_in_game.hpp"
+#include "kit/hint_controll.hpp"
 
 class MonsterCharacter;
 namespace Morvane::Dev {

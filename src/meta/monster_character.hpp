@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "engine/log/trace.hpp"
-#include "meta/kit_stand_in.hpp"
+#include "core/audio_manager.hpp"
+#include "kit/character.hpp"
+#include "kit/controll_interactive_in_game.hpp"
+#include "kit/hint_controll.hpp"
 
 class MonsterCharacter : public Character {
  public:

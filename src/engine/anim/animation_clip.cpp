@@ -15,7 +15,7 @@ float AnimationCurve::Sample(float time) const {
       std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   const Keyframe& a = *(next - 1);
   const Keyframe& b = *next;
-  if (kind == AnimatableKind::Bool || a.ease == KeyEase::Step) return a.value;
+  if (kind == AnimatableKind::Bool || a.ease == ClipEase::Step) return a.value;
   const float span = b.time - a.time;
   const float u = span > 0 ? (time - a.time) / span : 1.f;
   return Lerp(a.value, b.value, ApplyEase(a.ease, u));

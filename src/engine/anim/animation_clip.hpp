@@ -13,7 +13,7 @@ namespace eng {
 struct Keyframe {
   float time = 0;
   float value = 0;
-  KeyEase ease = KeyEase::Linear;  // how the value travels to the next key
+  ClipEase ease = ClipEase::Linear;  // how the value travels to the next key
 };
 
 struct AnimationCurve {

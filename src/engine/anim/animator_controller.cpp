@@ -13,7 +13,7 @@ namespace eng {
 
 namespace {
 
-KeyEase ReadEase(const Value& v) {
+ClipEase ReadEase(const Value& v) {
   const std::string& name = v.AsString();
   if (auto e = KeyEaseByName(name)) return *e;
   throw v.Error(name, fmt::format("unknown ease '{}' (one of: {})", name, KeyEaseNames()));
@@ -62,7 +62,7 @@ void ReadCurve(const Value& node, std::vector<AnimationCurve>& out) {
         throw v.Error(curve.property, "a curve's keys are all numbers or all true/false");
       curve.kind = AnimatableKind::Bool;
       key.value = v.AsBool() ? 1.f : 0.f;
-      key.ease = KeyEase::Step;
+      key.ease = ClipEase::Step;
     } else {
       if (curve.kind == AnimatableKind::Bool)
         throw v.Error(curve.property, "a curve's keys are all numbers or all true/false");

@@ -26,73 +26,73 @@ float BounceOut(float t) {
   return n * t * t + 0.984375f;
 }
 
-constexpr std::array<std::pair<std::string_view, KeyEase>, 16> kNames{{
-    {"step", KeyEase::Step},
-    {"linear", KeyEase::Linear},
-    {"inQuad", KeyEase::InQuad},
-    {"outQuad", KeyEase::OutQuad},
-    {"inOutQuad", KeyEase::InOutQuad},
-    {"inCubic", KeyEase::InCubic},
-    {"outCubic", KeyEase::OutCubic},
-    {"inOutCubic", KeyEase::InOutCubic},
-    {"inSine", KeyEase::InSine},
-    {"outSine", KeyEase::OutSine},
-    {"inOutSine", KeyEase::InOutSine},
-    {"inBack", KeyEase::InBack},
-    {"outBack", KeyEase::OutBack},
-    {"inOutBack", KeyEase::InOutBack},
-    {"outElastic", KeyEase::OutElastic},
-    {"outBounce", KeyEase::OutBounce},
+constexpr std::array<std::pair<std::string_view, ClipEase>, 16> kNames{{
+    {"step", ClipEase::Step},
+    {"linear", ClipEase::Linear},
+    {"inQuad", ClipEase::InQuad},
+    {"outQuad", ClipEase::OutQuad},
+    {"inOutQuad", ClipEase::InOutQuad},
+    {"inCubic", ClipEase::InCubic},
+    {"outCubic", ClipEase::OutCubic},
+    {"inOutCubic", ClipEase::InOutCubic},
+    {"inSine", ClipEase::InSine},
+    {"outSine", ClipEase::OutSine},
+    {"inOutSine", ClipEase::InOutSine},
+    {"inBack", ClipEase::InBack},
+    {"outBack", ClipEase::OutBack},
+    {"inOutBack", ClipEase::InOutBack},
+    {"outElastic", ClipEase::OutElastic},
+    {"outBounce", ClipEase::OutBounce},
 }};
 
 }  // namespace
 
-float ApplyEase(KeyEase ease, float t) {
+float ApplyEase(ClipEase ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case KeyEase::Step:
+    case ClipEase::Step:
       return 0;
-    case KeyEase::Linear:
+    case ClipEase::Linear:
       return t;
-    case KeyEase::InQuad:
+    case ClipEase::InQuad:
       return t * t;
-    case KeyEase::OutQuad:
+    case ClipEase::OutQuad:
       return 1 - (1 - t) * (1 - t);
-    case KeyEase::InOutQuad:
+    case ClipEase::InOutQuad:
       return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case KeyEase::InCubic:
+    case ClipEase::InCubic:
       return t * t * t;
-    case KeyEase::OutCubic:
+    case ClipEase::OutCubic:
       return 1 - std::pow(1 - t, 3.f);
-    case KeyEase::InOutCubic:
+    case ClipEase::InOutCubic:
       return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
-    case KeyEase::InSine:
+    case ClipEase::InSine:
       return 1 - std::cos(t * kPi / 2);
-    case KeyEase::OutSine:
+    case ClipEase::OutSine:
       return std::sin(t * kPi / 2);
-    case KeyEase::InOutSine:
+    case ClipEase::InOutSine:
       return -(std::cos(kPi * t) - 1) / 2;
-    case KeyEase::InBack:
+    case ClipEase::InBack:
       return (kBack + 1) * t * t * t - kBack * t * t;
-    case KeyEase::OutBack: {
+    case ClipEase::OutBack: {
       const float u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;
     }
-    case KeyEase::InOutBack: {
+    case ClipEase::InOutBack: {
       constexpr float c = kBack * 1.525f;
       return t < 0.5f ? (std::pow(2 * t, 2.f) * ((c + 1) * 2 * t - c)) / 2
                       : (std::pow(2 * t - 2, 2.f) * ((c + 1) * (t * 2 - 2) + c) + 2) / 2;
     }
-    case KeyEase::OutElastic:
+    case ClipEase::OutElastic:
       return std::pow(2.f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * kPi / 3)) + 1;
-    case KeyEase::OutBounce:
+    case ClipEase::OutBounce:
       return BounceOut(t);
   }
   return t;
 }
 
-std::optional<KeyEase> KeyEaseByName(std::string_view name) {
+std::optional<ClipEase> KeyEaseByName(std::string_view name) {
   for (const auto& [n, e] : kNames)
     if (n == name) return e;
   return std::nullopt;

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-enum class KeyEase {
+enum class ClipEase {
   Step,
   Linear,
   InQuad,
@@ -26,9 +26,9 @@ enum class KeyEase {
 };
 
 // Progress 0..1 along the segment for a time fraction 0..1. Back and elastic curves leave 0..1 on the way.
-float ApplyEase(KeyEase ease, float t);
+float ApplyEase(ClipEase ease, float t);
 
-std::optional<KeyEase> KeyEaseByName(std::string_view name);
+std::optional<ClipEase> KeyEaseByName(std::string_view name);
 // The names content may use, comma separated, for error messages.
 std::string_view KeyEaseNames();
 

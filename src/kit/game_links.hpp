@@ -25,7 +25,7 @@ float ScreenScaler(const eng::World& world);
 
 }  // namespace kit
 
-// Stand-in values read by the functions above while the game's hub is not part of the build.
+// Values read by the functions above when no game hub runs in the world (the kit's own tests set them).
 #include "engine/scene/handle.hpp"
 namespace kit {
 struct StandInLinks {

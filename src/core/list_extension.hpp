@@ -77,6 +77,7 @@ struct ListExtension {
   // All elements but the last `count`, in order.
   template <class T>
   static std::vector<T> SkipLast(const std::vector<T>& source, int count) {
+    if (count <= 0) return source;  // nothing to hold back
     std::vector<T> out;
     std::deque<T> queue;
     for (const T& e : source) {

@@ -56,6 +56,7 @@ TEST_F(ListFixture, UniquePicksAndSkipLast) {
   EXPECT_EQ(ListExtension::RandomUniqueIndex(origin, std::vector<int>{1, 1, 2, 2, 3}), -1);
   EXPECT_EQ(ListExtension::SkipLast(std::vector<int>{1, 2, 3}, 1), (std::vector<int>{1, 2}));
   EXPECT_TRUE(ListExtension::SkipLast(std::vector<int>{1}, 1).empty());
+  EXPECT_EQ(ListExtension::SkipLast(std::vector<int>{1, 2}, 0), (std::vector<int>{1, 2}));
   EXPECT_EQ(ListExtension::ConvertToString(std::vector<int>{1, 2, 3}, ", "), "1, 2, 3");
 }
 

@@ -64,6 +64,10 @@ AudioLibrary::~AudioLibrary() {
   if (shared_->worker.joinable()) shared_->worker.join();
 }
 
+bool AudioLibrary::HasRecipe(std::string_view name) const {
+  return Find(name) || std::filesystem::exists(dir_ / (std::string(name) + ".yaml"));
+}
+
 void AudioLibrary::Request(std::string_view name) {
   if (Find(name)) return;
   const std::filesystem::path file = dir_ / (std::string(name) + ".yaml");

@@ -20,6 +20,9 @@ class AudioLibrary {
   AudioLibrary(const AudioLibrary&) = delete;
   AudioLibrary& operator=(const AudioLibrary&) = delete;
 
+  // Whether a recipe of that name exists (ready, or as a file), without synthesising it.
+  bool HasRecipe(std::string_view name) const;
+
   // Queues synthesis. A name with no recipe file is a ContentError at once; a broken recipe surfaces in Poll.
   void Request(std::string_view name);
 

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <numeric>
+#include <set>
+
+#include "core/data_point_of_decor.hpp"
+#include "core/decor_datas.hpp"
+#include "core/skin_datas.hpp"
+#include "core/spin_datas.hpp"
+#include "engine/assets/asset_db.hpp"
+#include "engine/assets/data_asset.hpp"
+#include "engine/draw/picture_library.hpp"
+#include "engine/render/raster_queue.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/skeleton/rig_library.hpp"
+#include "engine/tween/tween.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+SkinDataInfor Skin(const char* name, int key) {
+  SkinDataInfor s;
+  s.name = name;
+  s.numberSortShow = key;
+  return s;
+}
+
+std::string Names(const std::vector<SkinDataInfor>& skins) {
+  std::string out;
+  for (const auto& s : skins) out += s.name;
+  return out;
+}
+
+TEST(SkinDatas, SortSkinOrdersByKeyKeepingTiesInListOrderAndKeepsTheSmallestKeys) {
+  struct Case {
+    int countSkinShow;
+    const char* expected;
+  };
+  // Keys: a 3, b 1, c 2, d 1, e 0. Stable order: e b d c a.
+  for (const Case c : {Case{5, "ebdca"}, Case{9, "ebdca"}, Case{3, "ebd"}, Case{1, "e"}, Case{0, ""}}) {
+    SCOPED_TRACE(c.countSkinShow);
+    SkinDatas skins;
+    skins.countSkinShow = c.countSkinShow;
+    skins.skinDataInfors = {Skin("a", 3), Skin("b", 1), Skin("c", 2), Skin("d", 1), Skin("e", 0)};
+    EXPECT_EQ(Names(skins.SortSkin()), c.expected);
+    EXPECT_EQ(Names(skins.skinDataInforsSort), c.expected) << "kept as the view";
+    EXPECT_EQ(Names(skins.skinDataInfors), "abcde") << "the designers' list is left as it is";
+  }
+
+  // A longer list with many ties: each key's skins in list order, the keys ascending.
+  SkinDatas many;
+  many.countSkinShow = 40;
+  std::string byKey[3];
+  static const char* const kLetters[] = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l",
+                                         "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x"};
+  for (int i = 0; i < 24; ++i) {
+    const int key = (i * 7 + i / 5) % 3;
+    many.skinDataInfors.push_back(Skin(kLetters[i], key));
+    byKey[key] += kLetters[i];
+  }
+  EXPECT_EQ(Names(many.SortSkin()), byKey[0] + byKey[1] + byKey[2]);
+}
+
+TEST(SkinDatas, GetSkinsSortedKeepsItsViewUntilSortedAgainUnlessTheViewIsEmpty) {
+  SkinDatas skins;
+  skins.countSkinShow = 2;
+  skins.skinDataInfors = {Skin("a", 2), Skin("b", 1)};
+  EXPECT_EQ(Names(skins.GetSkinsSorted()), "ba") << "built on first use";
+  skins.skinDataInfors.push_back(Skin("c", 0));
+  EXPECT_EQ(Names(skins.GetSkinsSorted()), "ba") << "the kept view";
+  EXPECT_EQ(Names(skins.SortSkin()), "cb");
+
+  skins.countSkinShow = 0;
+  EXPECT_EQ(Names(skins.SortSkin()), "");
+  skins.countSkinShow = 1;
+  EXPECT_EQ(Names(skins.GetSkinsSorted()), "c") << "an empty view is rebuilt on every call";
+}
+
+TEST(DecorDatas, GetItemDecorDataGivesTheFirstItemWithTheIdOrAnEmptyRecord) {
+  DecorDataInfor sofas;
+  sofas.itemDecorDataInfor = {{"Old Couch", 0, {}, TypeDecorUnlock::Free, 0},
+                              {"Comfy Sofa", 4, {}, TypeDecorUnlock::Gold, 800},
+                              {"Copy", 4, {}, TypeDecorUnlock::Ads, 0}};
+  EXPECT_EQ(sofas.GetItemDecorData(4).name, "Comfy Sofa");
+  const ItemDecorDataInfor none = sofas.GetItemDecorData(7);
+  EXPECT_EQ(none.name, "");
+  EXPECT_EQ(none.id, 0);
+  EXPECT_TRUE(none.sprite.empty());
+  EXPECT_EQ(none.typeDecorUnlock, TypeDecorUnlock::Free);
+  EXPECT_EQ(none.goldUnlock, 0);
+}
+
+TEST(DataPointOfDecor, ShowsOrHidesThePlaceBlinksItAndBringsTheCameraOver) {
+  eng::World world;
+  world.CreateScene("Home");
+  world.Install<eng::TweenSystem>();
+  eng::Object& camera = world.CreateObject("MainCamera");
+  camera.SetPosition({0, 0, -10});
+  camera.Add<eng::Camera>();
+  eng::Object& place = world.CreateObject("Sofa");
+  place.SetPosition({2.5f, -3, 0});
+  DataPointOfDecor point{DecorId::Sofa, place.Add<eng::SpriteRenderer>()};
+  auto run = [&](double s) {
+    for (int i = 0, n = int(s * 60 + 0.5); i < n; ++i) world.Step(1.0 / 60);
+  };
+
+  point.SetSprite(DecorDataInfor{}.GetItemDecorData(3));
+  EXPECT_FALSE(place.ActiveSelf()) << "an item without a picture hides the place";
+  ItemDecorDataInfor couch;
+  couch.sprite.file = "ui/decor/sofa/old_couch.svg";
+  couch.sprite.picture = std::make_shared<eng::Picture>();
+  point.SetSprite(couch);
+  EXPECT_TRUE(place.ActiveSelf());
+  EXPECT_EQ(point.itemSR->sprite.file, couch.sprite.file);
+
+  point.MakeEffectGetNewItem();
+  std::vector<float> alphas;
+  for (int i = 0; i < 5; ++i) {
+    run(0.1);
+    alphas.push_back(point.itemSR->color.a);
+  }
+  EXPECT_NEAR(alphas[0], 0.5f, 0.02f);
+  EXPECT_NEAR(alphas[1], 1.f, 0.02f);
+  EXPECT_NEAR(alphas[2], 0.5f, 0.02f) << "twice";
+  EXPECT_NEAR(alphas[3], 1.f, 0.02f);
+  EXPECT_FLOAT_EQ(alphas[4], 1.f);
+
+  point.FocusToItemDecor();
+  run(0.08);
+  EXPECT_GT(camera.Position().x, 0.5f);
+  EXPECT_LT(camera.Position().x, 2.f);
+  run(0.1);
+  EXPECT_FLOAT_EQ(camera.Position().x, 2.5f);
+  EXPECT_FLOAT_EQ(camera.Position().y, -3.f);
+  EXPECT_FLOAT_EQ(camera.Position().z, -10.f);
+}
+
+// The shipped catalogues, read as the game reads them (pictures measured, not drawn).
+struct Shipped : ::testing::Test {
+  const fs::path root = fs::path(GT_SOURCE_DIR) / "assets";
+  eng::World world;
+  eng::RasterQueue raster{1};
+  eng::PictureLibrary pictures{root, raster, nullptr, 1.f};
+  eng::RigLibrary rigs{root};
+  eng::AssetDb assets{root};
+  eng::DataAssetCache cache{assets};
+  Shipped() {
+    world.Provide(&cache);
+    world.Provide(&pictures);
+    world.Provide(&rigs);
+  }
+  template <class T>
+  std::shared_ptr<const T> Read(const char* file) {
+    return cache.Get<T>(file, world);
+  }
+};
+
+TEST_F(Shipped, SkinsHaveUniqueIdsTheStartingSkinAndTheVipPrize) {
+  const auto skins = Read<SkinDatas>("data/skin_datas.yaml");
+  std::set<int> ids;
+  bool ads = false, gold = false;
+  for (const auto& s : skins->skinDataInfors) {
+    EXPECT_TRUE(ids.insert(s.id).second) << "id " << s.id << " twice";
+    EXPECT_FALSE(s.name.empty());
+    EXPECT_FALSE(s.sprite.empty()) << s.name << " has a shop icon";
+    EXPECT_TRUE(s.skeletonDataAsset) << s.name << " has a figure";
+    ads |= s.typeSkinUnlock == TypeSkinUnlock::Ads;
+    gold |= s.typeSkinUnlock == TypeSkinUnlock::Gold && s.goldUnlock > 0;
+  }
+  EXPECT_TRUE(ids.count(0)) << "the monster as he starts";
+  EXPECT_TRUE(ads && gold) << "the shop and the wheels offer both kinds";
+  bool vipPrize = false;
+  for (const auto& s : skins->GetSkinsSorted()) vipPrize |= s.id == 16;
+  EXPECT_TRUE(vipPrize) << "the VIP wheel's first prize is skin 16, in the offered view";
+}
+
+TEST_F(Shipped, EachWheelsChancesAddUpAndEverySkinSlotHasItsReplacement) {
+  const auto spins = Read<SpinDatas>("data/spin_datas.yaml");
+  const std::pair<const SpinData*, const SpinData*> wheels[] = {
+      {&spins->normalSpin, &spins->normalSpinOwerAllSkinAds},
+      {&spins->vipSpin, &spins->vipSpinOwerAllSkinGold}};
+  for (const auto& [wheel, replacements] : wheels) {
+    const auto& slots = wheel->itemSpins;
+    ASSERT_FALSE(slots.empty());
+    const float sum = std::accumulate(slots.begin(), slots.end(), 0.f,
+                                      [](float s, const ItemSpin& i) { return s + i.dropRate; });
+    EXPECT_FLOAT_EQ(sum, 100.f);
+    std::set<int> ids;
+    int skinSlots = 0;
+    for (const auto& slot : slots) {
+      EXPECT_TRUE(ids.insert(slot.id).second) << "the wheel aims at the first slot of an id";
+      if (slot.rewardType == RewardType::Gold) {
+        EXPECT_GT(slot.value, 0);
+        EXPECT_FALSE(slot.spriteGold.empty()) << "gold slot " << slot.id << " has an icon";
+      }
+      if (slot.rewardType != RewardType::Skin) continue;
+      ++skinSlots;
+      ASSERT_LT(size_t(slot.id), replacements->itemSpins.size()) << "skin slot " << slot.id;
+      const ItemSpin& stand = replacements->itemSpins[size_t(slot.id)];
+      EXPECT_EQ(stand.id, slot.id) << "the payout finds the slot by the replacement's id";
+      EXPECT_EQ(stand.rewardType, RewardType::Gold);
+      EXPECT_FALSE(stand.spriteGold.empty());
+    }
+    EXPECT_GE(skinSlots, 1);
+  }
+  EXPECT_EQ(spins->vipSpin.itemSpins.back().rewardType, RewardType::Skin)
+      << "every second VIP spin lands here";
+}
+
+TEST_F(Shipped, DecorHasEveryPlaceInOrderEachWithAFreeFirstItem) {
+  const auto decor = Read<DecorDatas>("data/decor_datas.yaml");
+  ASSERT_EQ(decor->listDecorData.size(), 16u);
+  for (size_t i = 0; i < decor->listDecorData.size(); ++i) {
+    const DecorDataInfor& place = decor->listDecorData[i];
+    SCOPED_TRACE(place.name);
+    EXPECT_EQ(int(place.decorId), int(i)) << "the room's places follow the categories";
+    ASSERT_FALSE(place.itemDecorDataInfor.empty());
+    EXPECT_EQ(place.itemDecorDataInfor[0].typeDecorUnlock, TypeDecorUnlock::Free);
+    std::set<int> ids;
+    for (const auto& item : place.itemDecorDataInfor) {
+      EXPECT_TRUE(ids.insert(item.id).second);
+      EXPECT_EQ(item.typeDecorUnlock == TypeDecorUnlock::Gold, item.goldUnlock > 0) << item.name;
+    }
+  }
+  EXPECT_STREQ(DecorIdName(decor->listDecorData[8].decorId), "Top_Light");
+}
+
+}  // namespace

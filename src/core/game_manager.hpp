@@ -1,0 +1,56 @@
+// The hub of the gameplay scene: the player's progress in memory (level, the monster's item count, gold), the
+// references every component reaches through the one instance, the choice on start between the home screen
+// and the first level, the gold total with its "goldTotal" broadcast, and the tap effect where a touch lifts.
+#pragma once
+#include <memory>
+
+#include "core/information_project.hpp"
+#include "core/singleton.hpp"
+#include "core/text_notification_pooling.hpp"
+#include "core/ui_base.hpp"
+#include "engine/draw/particle_system.hpp"
+#include "meta/gameplay_ui.hpp"
+#include "meta/kit_stand_in.hpp"
+#include "meta/skin_datas_stand_in.hpp"
+
+namespace Morvane::Dev {
+
+class GameplayController;
+
+class GameManager : public Singleton<GameManager> {
+ public:
+  bool isEditLevel = false;  // level-test mode: the level placed under the controller is played as it is
+  int numberLevelCurrent = 1;
+  int countCollectItemMonster = 0;
+  int goldTotal = 0;  // never below 0; changed only through UpdateGoldTotal
+  InformationProjectRef informationProject;
+  std::shared_ptr<const SkinDatas> skinDatas;
+  eng::Handle<GameplayController> gameplayController;
+  eng::Handle<eng::Object> touchInputObject;
+  eng::Handle<eng::Object> ignoreRaycastUI;  // the full-screen input blocker
+  eng::Handle<eng::Object> waitingPopup;
+  eng::Handle<TextNotificationPooling> textNotificationPooling;
+  eng::Handle<HintControll> hintControll;
+  eng::Handle<eng::ParticleSystem> fxClick;
+  eng::Handle<GameplayUI> gameplayUI;
+  eng::Handle<UIBase> homeUI;
+
+  void GenerateDatasStart();
+  void UpdateGoldTotal(int addValue, eng::Handle<eng::Object> objectScale = {});
+  void UpdateGoldTotalWithTime(int addValue, float duration, eng::Handle<eng::Object> objectScale = {});
+  void UnlockAllSkins();
+  // The last playable level; the project settings must be set.
+  int LevelOpenTo() const;
+  // Plays the tap effect at the world point under a lifted finger.
+  void PlayTapEffect(eng::Vec2 screenPx);
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  int fingerListener_ = -1;
+};
+
+}  // namespace Morvane::Dev

@@ -1,0 +1,56 @@
+#include "core/level_script.hpp"
+
+namespace {
+const bool registered =
+    eng::RegisterComponent<LevelScript>("LevelScript", [](auto& t) { t.template Base<LevelBase>(); });
+
+// Counts a reaction while its frame lives; the level may be gone first.
+class ReactionCount {
+ public:
+  ReactionCount(eng::Handle<LevelScript> level, int& count) : level_(std::move(level)), count_(count) {
+    ++count_;
+  }
+  ~ReactionCount() {
+    if (level_) --count_;
+  }
+  ReactionCount(const ReactionCount&) = delete;
+  ReactionCount& operator=(const ReactionCount&) = delete;
+
+ private:
+  eng::Handle<LevelScript> level_;
+  int& count_;
+};
+}  // namespace
+
+void LevelScript::OnEnable() {
+  if (!isWined && HasActionGame()) StartActionGame();
+}
+
+void LevelScript::StartActionGame() {
+  actionGameCoroutine.Stop();
+  actionGameCoroutine = StartRoutine(ActionGame());
+}
+
+LevelScript::PrologueAwaiter LevelScript::Prologue() {
+  auto goOn = std::make_shared<bool>(false);
+  return PrologueAwaiter(PrologueSteps(goOn), goOn);
+}
+
+eng::Routine LevelScript::PrologueSteps(std::shared_ptr<bool> goOn) {
+  co_await eng::Wait(0.05);
+  if (!GetObject().ActiveInHierarchy()) co_return;
+  // A wait costs a frame even when its condition already holds, so each is entered only when needed.
+  if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+  if (Reacting()) co_await eng::WaitWhile([this] { return Reacting(); });
+  if (isWined) co_return;
+  *goOn = true;
+}
+
+eng::RoutineHandle LevelScript::StartReaction(eng::Routine reaction) {
+  return StartRoutine(Counted(std::move(reaction)));
+}
+
+eng::Routine LevelScript::Counted(eng::Routine reaction) {
+  const ReactionCount count(eng::Handle<LevelScript>(this), reactionsRunning_);
+  co_await reaction;
+}

@@ -1,0 +1,107 @@
+// The frame every level script is written in: the idle routine started on activation while the level is not
+// won, its prologue (a short wait, then the end of the previous level's sequence), reaction routines that the
+// idle routine never talks over, and the small pieces for loops that are played or resumed and props that
+// are put back.
+//
+//   eng::Routine Level5::ActionGame() {
+//     if (!co_await Prologue()) co_return;
+//     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
+//     ...
+//   }
+//   void Level5::CaseFail() { Lose(); StartReaction(HandleFail()); }
+#pragma once
+#include <coroutine>
+#include <memory>
+
+#include "core/level_base.hpp"
+#include "engine/tween/tween.hpp"
+
+class LevelScript : public LevelBase {
+ public:
+  eng::RoutineHandle actionGameCoroutine;
+
+  // A reaction (the routine a case starts) is running; the idle routine waits for it before it sets its
+  // scene.
+  bool Reacting() const { return reactionsRunning_ > 0; }
+
+ protected:
+  // Whether the level has an idle routine; levels without one leave their first animation standing.
+  virtual bool HasActionGame() const { return true; }
+  virtual eng::Routine ActionGame() { co_return; }
+
+  // Activation: the idle routine starts while the level is not won. Scripts that override this call it first.
+  void OnEnable() override;
+
+  // Starts (or starts again) the idle routine and keeps its handle.
+  void StartActionGame();
+  void StopActionGame() { actionGameCoroutine.Stop(); }
+
+  // The prologue of an idle routine: wait 0.05 s; give up when the level is no longer active; wait until the
+  // monster's sequence has ended; then wait until no reaction is running, and give up once the level is won,
+  // so that an outcome that arrived meanwhile keeps the animation it waits for. True: go on with the cycle.
+  class PrologueAwaiter;
+  PrologueAwaiter Prologue();
+
+  // Runs a reaction routine, counted as running until it ends or is stopped.
+  eng::RoutineHandle StartReaction(eng::Routine reaction);
+
+  // Play-or-resume: starts the loop when the field is empty and keeps the player, else resumes it.
+  template <class Player, class StartLoop>
+  static void PlayOrResume(eng::Handle<Player>& player, StartLoop&& startLoop) {
+    if (player)
+      player->UnPause();
+    else
+      player = startLoop();
+  }
+  // Stops a loop and clears its field: the pool hands stopped players to other sounds.
+  template <class Player>
+  static void StopLoop(eng::Handle<Player>& player) {
+    if (player) player->Stop();
+    player.reset();
+  }
+
+  // Put-back after a fail: the prop is shown, allowed back, and reset to its start at once (or glides back).
+  template <class Drag>
+  static void PutBack(Drag& drag) {
+    drag.SetActive();
+    drag.CanMoveBack();
+    drag.EndDragInstant();
+  }
+  template <class Drag>
+  static void GlideBack(Drag& drag) {
+    drag.SetActive();
+    drag.CanMoveBack();
+    drag.EndDrag();
+  }
+  // The busy guard: a true drop that arrives while the figure is busy glides back 0.1 s later.
+  template <class Drag>
+  void ReturnWhileBusy(Drag& drag) {
+    const eng::Handle<Drag> h(drag);
+    GetWorld().template Get<eng::TweenSystem>().Sequence().AppendInterval(0.1f).AppendCallback([h] {
+      if (h) GlideBack(*h);
+    });
+  }
+
+ private:
+  eng::Routine PrologueSteps(std::shared_ptr<bool> goOn);
+  eng::Routine Counted(eng::Routine reaction);
+  int reactionsRunning_ = 0;
+};
+
+class LevelScript::PrologueAwaiter {
+ public:
+  PrologueAwaiter(eng::Routine steps, std::shared_ptr<bool> goOn)
+      : steps_(std::move(steps)), goOn_(std::move(goOn)) {}
+  bool await_ready() const noexcept { return steps_.await_ready(); }
+  std::coroutine_handle<> await_suspend(eng::Routine::Handle parent) noexcept {
+    return steps_.await_suspend(parent);
+  }
+  bool await_resume() {
+    steps_.await_resume();
+    return *goOn_;
+  }
+
+ private:
+  eng::Routine steps_;
+  std::shared_ptr<bool> goOn_;
+};

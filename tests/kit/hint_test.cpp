@@ -1,4 +1,5 @@
 #include "kit/hint_controll.hpp"
+#include "kit/hints_refs.hpp"
 
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
@@ -171,6 +172,33 @@ TEST_F(HintFixture, AFigureHintCarriesAGhostInTheSamePose) {
   EXPECT_TRUE(ghostFigure.ActiveSelf());
   EXPECT_EQ(hint->resultCharacter->skeletonAnimation->State().CurrentName(0), "Walk");
   EXPECT_FALSE(ghostSprite.GetObject().ActiveSelf());
+}
+
+TEST_F(HintFixture, AStepShowsAPictureDragAFigureDragOrATapByWhatItNames) {
+  Tutorials(1, 1);
+  eng::Object& dog = world.CreateObject("dog", &level);
+  dog.SetPosition({3, 3, 0});
+  dog.Add<eng::SkeletonAnimation>(figures.rig, "Walk", eng::Loop::Yes);
+  Character& dogCharacter = dog.Add<Character>();
+  struct Case {
+    const char* name;
+    HintsRefs step;
+    bool ghostSprite, ghostFigure;
+    eng::Vec2 handAt;
+  };
+  const Case cases[] = {
+      {"picture and figure", {bottle, dogCharacter, target}, true, false, {-2, 0}},
+      {"figure", {{}, dogCharacter, target}, false, true, {3, 3}},
+      {"nothing to drag", {{}, {}, target}, false, false, {-2, 5}},
+  };
+  for (const Case& c : cases) {
+    c.step.ShowOn(*hint);
+    RunFor(0.05);
+    EXPECT_EQ(ghostSprite.GetObject().ActiveSelf(), c.ghostSprite) << c.name;
+    EXPECT_EQ(ghostFigure.ActiveSelf(), c.ghostFigure) << c.name;
+    EXPECT_EQ(root.Position().xy(), c.handAt) << c.name;
+    hint->StopHint();
+  }
 }
 
 }  // namespace

@@ -26,12 +26,6 @@ void RegisterLevelBase() {
       t.Field("pointSpawn", &ItemCollectEndLevelConfig::pointSpawn);
       t.Field("timeDelay", &ItemCollectEndLevelConfig::timeDelay);
     });
-    eng::RegisterRecord<HintsRefs>("HintsRefs", [](auto& t) {
-      t.Field("resultSpriteRenderer", &HintsRefs::resultSpriteRenderer);
-      t.Field("resultCharacter", &HintsRefs::resultCharacter);
-      t.Field("pointTarget", &HintsRefs::pointTarget);
-      t.Field("isDone", &HintsRefs::isDone);
-    });
     eng::RegisterRecord<BloodHumanDie>("BloodHumanDie", [](auto& t) {
       t.Field("bloodCharacter", &BloodHumanDie::bloodCharacter);
       t.Field("timeWaitShowBlood", &BloodHumanDie::timeWaitShowBlood);
@@ -270,12 +264,7 @@ void LevelBase::ShowHint() {
     if (step.isDone) continue;
     GameManager& gm = Manager();
     if (!gm.hintControll) throw std::logic_error("GameManager: hintControll is not set");
-    if (step.resultSpriteRenderer)
-      gm.hintControll->ShowHintSpriteRenderer(*step.resultSpriteRenderer, *step.pointTarget);
-    else if (step.resultCharacter)
-      gm.hintControll->ShowHintSkeleton(*step.resultCharacter, *step.pointTarget);
-    else
-      gm.hintControll->ShowHintClick(*step.pointTarget);
+    step.ShowOn(*gm.hintControll);
     if (gm.gameplayUI && gm.gameplayUI->hintStateCG) gm.gameplayUI->hintStateCG->SetState(false, 0.13f);
     return;
   }

@@ -13,6 +13,7 @@
 #include "engine/touch/selectable.hpp"
 #include "core/audio_manager.hpp"
 #include "kit/character.hpp"
+#include "kit/hints_refs.hpp"
 #include "kit/controll_interactive_in_game.hpp"
 #include "kit/hint_controll.hpp"
 
@@ -25,13 +26,6 @@ class GameplayController;
 struct ItemCollectEndLevelConfig {
   eng::Handle<eng::Object> pointSpawn;  // where the item is shown first
   float timeDelay = 0;                  // seconds from the call to the item's appearance
-};
-
-struct HintsRefs {
-  eng::Handle<eng::SpriteRenderer> resultSpriteRenderer;  // the prop whose ghost the hint drags, if any
-  eng::Handle<Character> resultCharacter;                 // the figure whose ghost the hint drags, if any
-  eng::Handle<eng::Object> pointTarget;                   // where the hint points
-  bool isDone = false;
 };
 
 struct BloodHumanDie {

@@ -2,6 +2,7 @@
 // and transition (late, failed and refused ones included), the level contract's end of level, and the script
 // frame.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -103,7 +104,8 @@ struct Boot {
 };
 
 struct FlowFixture : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "gt_level_flow_test";
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gt_level_flow_test_" + std::to_string(::getpid()));
   std::unique_ptr<eng::World> world;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;

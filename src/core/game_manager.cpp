@@ -27,6 +27,9 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("waitingPopup", &GameManager::waitingPopup);
   t.Field("textNotificationPooling", &GameManager::textNotificationPooling);
   t.Field("hintControll", &GameManager::hintControll);
+  t.Field("cameraMovementFelling", &GameManager::cameraMovementFelling);
+  t.Field("scaleCameraWithScreen", &GameManager::scaleCameraWithScreen);
+  t.Field("handTutorial", &GameManager::handTutorial);
   t.Field("fxClick", &GameManager::fxClick);
   t.Field("gameplayUI", &GameManager::gameplayUI);
   t.Field("homeUI", &GameManager::homeUI);

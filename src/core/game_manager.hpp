@@ -4,17 +4,20 @@
 #pragma once
 #include <memory>
 
+#include "core/audio_manager.hpp"
 #include "core/information_project.hpp"
 #include "core/singleton.hpp"
+#include "core/skin_datas.hpp"
 #include "core/text_notification_pooling.hpp"
 #include "core/ui_base.hpp"
 #include "engine/draw/particle_system.hpp"
-#include "meta/gameplay_ui.hpp"
-#include "core/audio_manager.hpp"
+#include "kit/camera_movement_felling.hpp"
 #include "kit/character.hpp"
 #include "kit/controll_interactive_in_game.hpp"
+#include "kit/hand_tutorial.hpp"
 #include "kit/hint_controll.hpp"
-#include "core/skin_datas.hpp"
+#include "kit/scale_camera_with_screen.hpp"
+#include "meta/gameplay_ui.hpp"
 
 namespace Morvane::Dev {
 
@@ -34,6 +37,9 @@ class GameManager : public Singleton<GameManager> {
   eng::Handle<eng::Object> waitingPopup;
   eng::Handle<TextNotificationPooling> textNotificationPooling;
   eng::Handle<HintControll> hintControll;
+  eng::Handle<CameraMovementFelling> cameraMovementFelling;
+  eng::Handle<ScaleCameraWithScreen> scaleCameraWithScreen;
+  eng::Handle<HandTutorial> handTutorial;
   eng::Handle<eng::ParticleSystem> fxClick;
   eng::Handle<GameplayUI> gameplayUI;
   eng::Handle<UIBase> homeUI;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/level_base.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/scene/object.hpp"
@@ -42,7 +43,14 @@ void EraseAll(std::vector<eng::Handle<T>>& list, const T* item) {
 }  // namespace
 
 void ControllInteractiveInGame::UpdateRefs() {
-  const eng::Object& root = GetObject();
+  // The level's items: below the level's root when the switch sits inside a level, else below itself.
+  const eng::Object* level = &GetObject();
+  for (const eng::Object* o = &GetObject(); o; o = o->Parent())
+    if (o->Get<LevelBase>()) {
+      level = o;
+      break;
+    }
+  const eng::Object& root = *level;
   Collect(root, touchSelectableByFingers);
   Collect(root, touchPickables);
   Collect(root, touchDrops);

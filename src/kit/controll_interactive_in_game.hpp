@@ -2,8 +2,8 @@
 // every pickable prop of the level is out of the finger's reach (items that are only tapped stay reachable);
 // the hint hand shows hints only while it is on. Meanwhile, one touchable item after the other plays its
 // attention clip for 0.8 s, skipping items whose collider is off at the moment, for as long as the level is
-// active and the monster's end-of-level sequence does not run. It gathers the items below its own object, so it
-// sits on the level's root.
+// active and the monster's end-of-level sequence does not run. It gathers the items of the level it sits in
+// (below its own object when it is in none).
 #pragma once
 #include <vector>
 

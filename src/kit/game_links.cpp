@@ -8,47 +8,45 @@
 
 namespace kit {
 
-StandInLinks& StandIn() {
-  static StandInLinks links;
-  return links;
+namespace {
+using Morvane::Dev::GameManager;
+
+// The running game's hub in this world, or nullptr.
+GameManager* Hub(const eng::World& world) {
+  auto* gm = GameManager::Instance();
+  return gm && &gm->GetWorld() == &world ? gm : nullptr;
 }
 
-namespace {
-// The running game's hub in this world, or nullptr (kit tests run without one and use the stand-in values).
-Morvane::Dev::GameManager* Hub(const eng::World& world) {
-  auto* gm = Morvane::Dev::GameManager::Instance();
-  return gm && &gm->GetWorld() == &world ? gm : nullptr;
+LevelBase* LevelCurrent(const eng::World& world) {
+  const GameManager* gm = Hub(world);
+  return gm && gm->gameplayController ? gm->gameplayController->levelCurrent.get() : nullptr;
 }
 }  // namespace
 
 bool IsNextingLevel(const eng::World& world) {
-  if (auto* gm = Hub(world))
-    return gm->gameplayController && gm->gameplayController->monterCharacter &&
-           gm->gameplayController->monterCharacter->isNextingLevel;
-  return StandIn().nexting;
+  const GameManager* gm = Hub(world);
+  return gm && gm->gameplayController && gm->gameplayController->monterCharacter &&
+         gm->gameplayController->monterCharacter->isNextingLevel;
 }
 
 bool TouchInputActive(const eng::World& world) {
-  if (auto* gm = Hub(world)) return gm->touchInputObject && gm->touchInputObject->ActiveSelf();
-  return StandIn().touchRoot && StandIn().touchRoot->ActiveSelf();
+  const GameManager* gm = Hub(world);
+  return gm && gm->touchInputObject && gm->touchInputObject->ActiveSelf();
 }
 
 eng::Object* LevelCurrentRoot(const eng::World& world) {
-  if (auto* gm = Hub(world))
-    return gm->gameplayController && gm->gameplayController->levelCurrent
-               ? &gm->gameplayController->levelCurrent->GetObject()
-               : nullptr;
-  return StandIn().levelRoot.get();
+  LevelBase* level = LevelCurrent(world);
+  return level ? &level->GetObject() : nullptr;
 }
 
 ControllInteractiveInGame* LevelCurrentInteraction(const eng::World& world) {
-  if (auto* gm = Hub(world))
-    return gm->gameplayController && gm->gameplayController->levelCurrent
-               ? gm->gameplayController->levelCurrent->controllInteractiveInGame.get()
-               : nullptr;
-  return StandIn().interaction;
+  LevelBase* level = LevelCurrent(world);
+  return level ? level->controllInteractiveInGame.get() : nullptr;
 }
 
-float ScreenScaler(const eng::World&) { return StandIn().scaler; }
+float ScreenScaler(const eng::World& world) {
+  const GameManager* gm = Hub(world);
+  return gm && gm->scaleCameraWithScreen ? gm->scaleCameraWithScreen->Scaler() : 1.f;
+}
 
 }  // namespace kit

@@ -1,6 +1,7 @@
 // The little the puzzle kit reads of the running game, in one place: whether the monster's end-of-level
 // sequence runs, whether the touch root is on, the current level with its interaction switch, and the screen
-// fitter's shrink factor. The kit's watchers wait on these; nothing here changes the game.
+// fitter's shrink factor, all reached through the game manager of the world. Without one (a scene that has
+// none) nothing ends a level, the touch root is off, no level is current and the screen is not shrunk.
 #pragma once
 
 namespace eng {
@@ -23,17 +24,4 @@ ControllInteractiveInGame* LevelCurrentInteraction(const eng::World& world);
 // The screen fitter's shrink factor (1 up to 9:16, smaller on wider screens).
 float ScreenScaler(const eng::World& world);
 
-}  // namespace kit
-
-// Values read by the functions above when no game hub runs in the world (the kit's own tests set them).
-#include "engine/scene/handle.hpp"
-namespace kit {
-struct StandInLinks {
-  bool nexting = false;
-  eng::Handle<eng::Object> touchRoot;
-  eng::Handle<eng::Object> levelRoot;
-  ControllInteractiveInGame* interaction = nullptr;
-  float scaler = 1;
-};
-StandInLinks& StandIn();
 }  // namespace kit

@@ -124,10 +124,11 @@ eng::Routine HintControll::UntilPlayable() {
 // The hand's press (to 42 degrees, shown) or release (to 19, faded out), on one timeline.
 eng::Sequence HintControll::Press(float angle, float alpha) {
   auto& tweens = GetWorld().Get<eng::TweenSystem>();
+  // The hand's parts are optional: a scene without them still runs the hint's timing.
   eng::Sequence s = tweens.Sequence();
-  eng::Object& pivot = kit::Required(pivotHand, *this, "pivotHand");
-  s.Append(tweens.Rotate(pivot, angle, durationRotateHand).Ease(eng::Ease::Linear));
+  if (pivotHand) s.Append(tweens.Rotate(*pivotHand, angle, durationRotateHand).Ease(eng::Ease::Linear));
   if (handSprite) s.Join(FadeSprite(tweens, *handSprite, alpha, durationRotateHand));
+  if (!pivotHand && !handSprite) s.AppendInterval(durationRotateHand);
   return s;
 }
 
@@ -145,7 +146,7 @@ eng::Routine HintControll::DragHint(eng::Handle<eng::Object> objectResult,
     if (handMain) handMain->SetActive(true);
     root.SetPosition(objectResult->Position());
     root.SetLocalScale({1, 1, 1});
-    kit::Required(pivotHand, *this, "pivotHand").SetRotation(kAngleRest);
+    if (pivotHand) pivotHand->SetRotation(kAngleRest);
     eng::Sequence press = Press(kAnglePress, 1).Id(kShow);
     if (type == TypeHint::SkeletonType) {
       Show(resultCharacter.get(), true);
@@ -176,7 +177,7 @@ eng::Routine HintControll::ClickHint(eng::Handle<eng::Object> pointClickObject) 
     root.SetPosition(pointClickObject->Position());
     if (handMain) handMain->SetActive(true);
     root.SetLocalScale({1, 1, 1});
-    kit::Required(pivotHand, *this, "pivotHand").SetRotation(kAngleRest);
+    if (pivotHand) pivotHand->SetRotation(kAngleRest);
     eng::Sequence tap = Press(kAnglePress, 1);
     tap.AppendInterval(timeHoldClick);
     tap.Append(Press(kAngleRest, 0)).Id(kShow);

@@ -106,11 +106,11 @@ struct WalkerFixture : KitFixture {
 };
 
 TEST_F(WalkerFixture, AWalkerStandsWalksAndStandsInItsRhythm) {
-  Links().nexting = true;
+  SetNexting(true);
   walker.SetActive(true);
   RunFor(3);
   EXPECT_EQ(X(), 0) << "waits for the monster's sequence";
-  Links().nexting = false;
+  SetNexting(false);
   RunFor(0.9);
   EXPECT_EQ(Anim(), "Idle");
   EXPECT_EQ(X(), 0);

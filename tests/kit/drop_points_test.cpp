@@ -43,12 +43,12 @@ TEST_F(KitFixture, TheNearTargetWatchFiresOncePerActivationWithinItsDistance) {
   watch.target = target;
   int fired = 0;
   watch.callbackResult.AddListener([&](const eng::EventArgs&) { ++fired; });
-  Links().nexting = true;
+  SetNexting(true);
   bait.SetPosition({0.5f, 0, 0});
   bait.SetActive(true);
   RunFor(0.5);
   EXPECT_EQ(fired, 0) << "not while the monster's sequence runs";
-  Links().nexting = false;
+  SetNexting(false);
   bait.SetPosition({0, 1.01f, 0});
   RunFor(0.2);
   EXPECT_EQ(fired, 0) << "1.01 away is not near";

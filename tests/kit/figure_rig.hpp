@@ -1,5 +1,5 @@
 // The test figure's rig, read from memory and provided to the world for templates that name it. Figure tests
-// include this; tests of keyframe animators do not (the two engine headers cannot meet in one unit).
+// include this.
 #pragma once
 #include <memory>
 #include <optional>

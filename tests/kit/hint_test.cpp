@@ -1,5 +1,5 @@
+#include "core/level_base.hpp"
 #include "kit/hint_controll.hpp"
-#include "kit/hints_refs.hpp"
 
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
@@ -47,7 +47,7 @@ struct HintFixture : KitFixture {
     root.SetActive(true);
     bottle.GetObject().SetPosition({-2, 0, 0});
     target.SetPosition({-2, 5, 0});
-    Links().interaction = &rules;
+    UseLevel(level, &rules);
     Step();
   }
   void Tutorials(int first, int second) {
@@ -132,7 +132,7 @@ TEST_F(HintFixture, AShowingWaitsUntilThePlayerCanAct) {
       {"interaction off", [this](bool on) { rules.UpdateStateDropBoxAndPickInteractive(!on); }},
       {"touch root off", [this](bool on) { touchRoot.SetActive(!on); }},
       {"level holds hints back", [this](bool on) { hint->isIgnoreShowHint = on; }},
-      {"no level current", [this](bool on) { Links().interaction = on ? nullptr : &rules; }},
+      {"no level current", [this](bool on) { on ? NoLevel() : (void)UseLevel(level, &rules); }},
   };
   for (const Case& c : cases) {
     Tutorials(1, 1);
@@ -174,7 +174,7 @@ TEST_F(HintFixture, AFigureHintCarriesAGhostInTheSamePose) {
   EXPECT_FALSE(ghostSprite.GetObject().ActiveSelf());
 }
 
-TEST_F(HintFixture, AStepShowsAPictureDragAFigureDragOrATapByWhatItNames) {
+TEST_F(HintFixture, ALevelsHintStepShowsAPictureDragAFigureDragOrATapByWhatItNames) {
   Tutorials(1, 1);
   eng::Object& dog = world.CreateObject("dog", &level);
   dog.SetPosition({3, 3, 0});
@@ -191,8 +191,11 @@ TEST_F(HintFixture, AStepShowsAPictureDragAFigureDragOrATapByWhatItNames) {
       {"figure", {{}, dogCharacter, target}, false, true, {3, 3}},
       {"nothing to drag", {{}, {}, target}, false, false, {-2, 5}},
   };
+  LevelBase& contract = UseLevel(level, &rules);
+  UseHint(*hint);
   for (const Case& c : cases) {
-    c.step.ShowOn(*hint);
+    contract.hintsRefsArray = {c.step};
+    contract.ShowHint();
     RunFor(0.05);
     EXPECT_EQ(ghostSprite.GetObject().ActiveSelf(), c.ghostSprite) << c.name;
     EXPECT_EQ(ghostFigure.ActiveSelf(), c.ghostFigure) << c.name;

@@ -137,11 +137,11 @@ TEST_F(SwitchFixture, ALevelWithoutTheCycleLeavesItsAnimatorsAlone) {
 }
 
 TEST_F(SwitchFixture, NoAttentionTurnWhileTheMonsterEndsTheLevel) {
-  Links().nexting = true;
+  SetNexting(true);
   level.SetActive(true);
   RunFor(1.5);
   EXPECT_EQ(Running(), "0000");
-  Links().nexting = false;
+  SetNexting(false);
   RunFor(0.1);
   EXPECT_EQ(Running(), "0001");
 }

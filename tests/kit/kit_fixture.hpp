@@ -1,6 +1,7 @@
-// A small world for the puzzle kit's tests: tweens and touch input installed, a camera at
-// the origin showing 10 x 10 units on a 100 x 100 pixel viewport, a fresh preference file, and
-// the game's links (the monster's flag, the touch root, the current level) under the test's control.
+// A small world for the puzzle kit's tests: tweens and touch input installed, a camera at the origin showing
+// 10 x 10 units on a 100 x 100 pixel viewport, a fresh preference file, and a bare gameplay hub (the game
+// manager with its touch root, the gameplay controller, the monster) whose flag and current level the tests
+// set.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <string>
 
 #include "core/game_context.hpp"
+#include "core/game_manager.hpp"
+#include "core/gameplay_controller.hpp"
+#include "core/level_base.hpp"
 #include "engine/assets/loader.hpp"
 #include "engine/assets/yaml_reader.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -18,7 +22,7 @@
 #include "engine/touch/collider.hpp"
 #include "engine/touch/touch_input.hpp"
 #include "engine/tween/tween.hpp"
-#include "kit/game_links.hpp"
+#include "kit/scale_camera_with_screen.hpp"
 
 namespace kit_test {
 
@@ -31,6 +35,9 @@ struct KitWorld {
   eng::TouchInput& touch;
   eng::Camera* camera = nullptr;
   eng::Object& touchRoot;
+  Morvane::Dev::GameManager* gm = nullptr;
+  Morvane::Dev::GameplayController* controller = nullptr;
+  MonsterCharacter* monster = nullptr;
 
   KitWorld();
   ~KitWorld();
@@ -40,7 +47,14 @@ struct KitWorld {
   void Step(int frames = 1);
   eng::Object& Build(const std::string& yaml);
   eng::Object& Box(std::string name, eng::Vec2 at, eng::Object* parent = nullptr, eng::Vec2 size = {1, 1});
-  kit::StandInLinks& Links() { return kit::StandIn(); }
+  // The monster's end-of-level flag.
+  void SetNexting(bool on);
+  // Makes `level` the current level (a bare level contract on it), with its interaction switch.
+  LevelBase& UseLevel(eng::Object& level, ControllInteractiveInGame* rules = nullptr);
+  void NoLevel();
+  // The screen fitter and the hint hand the game manager holds.
+  void UseScreenFitter(ScaleCameraWithScreen& fitter);
+  void UseHint(HintControll& hint);
   eng::Vec2 Px(eng::Vec2 worldPoint) const { return touch.WorldToScreen(worldPoint); }
   // Finger 0 from one world point to another, one frame a step, then lifted.
   void Drag(eng::Vec2 from, eng::Vec2 to);
@@ -71,12 +85,34 @@ inline KitWorld::KitWorld()
   touch.SetCamera(camera);
   touch.SetViewport({100, 100});
   GameContext::Set(&world);
-  kit::StandIn() = {};
-  kit::StandIn().touchRoot = touchRoot;
+  eng::Object& hub = world.CreateObject("Game");
+  hub.SetActive(false);
+  touchRoot.SetParent(&hub);
+  controller = &world.CreateObject("Levels", &hub).Add<Morvane::Dev::GameplayController>();
+  monster = &world.CreateObject("Monster", &hub).Add<MonsterCharacter>();
+  controller->monterCharacter = monster;
+  gm = &world.CreateObject("GameManager", &hub).Add<Morvane::Dev::GameManager>();
+  gm->isEditLevel = true;  // nothing is loaded; the tests choose the current level
+  gm->gameplayController = controller;
+  gm->touchInputObject = touchRoot;
+  hub.SetActive(true);
+  world.Step(0);  // the hub's Start, which clears the current level
+}
+
+inline void KitWorld::SetNexting(bool on) { monster->isNextingLevel = on; }
+inline void KitWorld::NoLevel() { controller->levelCurrent.reset(); }
+inline void KitWorld::UseScreenFitter(ScaleCameraWithScreen& fitter) { gm->scaleCameraWithScreen = fitter; }
+inline void KitWorld::UseHint(HintControll& hint) { gm->hintControll = hint; }
+
+inline LevelBase& KitWorld::UseLevel(eng::Object& level, ControllInteractiveInGame* rules) {
+  LevelBase* contract = level.Get<LevelBase>();
+  if (!contract) contract = &level.Add<LevelBase>();
+  if (rules) contract->controllInteractiveInGame = rules;
+  controller->levelCurrent = contract;
+  return *contract;
 }
 
 inline KitWorld::~KitWorld() {
-  kit::StandIn() = {};
   GameContext::Set(nullptr);
   std::error_code ignored;
   std::filesystem::remove_all(dir, ignored);

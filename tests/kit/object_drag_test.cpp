@@ -134,7 +134,7 @@ TEST_F(DragFixture, AStoredStartIsWhereLaterReturnsGo) {
 
 TEST_F(DragFixture, APropTakenOutOfItsHolderGoesBackIntoItWithoutAJump) {
   eng::Object& level = world.CreateObject("Level1");
-  Links().levelRoot = level;
+  UseLevel(level);
   holder.SetPosition({2, 3, 0});
   holder.SetLocalScale({2, 2, 1});
   ObjectDrag& bottle = Prop({1, 0});

@@ -22,6 +22,16 @@ struct ScreenFixture : KitFixture {
   ScreenFixture() { world.Install<eng::UiSystem>(metrics); }
 };
 
+// The gameplay camera's fitter on a screen of that size, as the game manager holds it.
+ScaleCameraWithScreen& FitScreen(KitWorld& w, eng::Vec2 screenPx) {
+  w.touch.SetViewport(screenPx);
+  eng::Object& cam = w.world.CreateObject("gameplayCamera");
+  cam.Add<eng::Camera>().SetEnabled(false);
+  auto& fit = cam.Add<ScaleCameraWithScreen>();
+  w.UseScreenFitter(fit);
+  return fit;
+}
+
 TEST_F(ScreenFixture, TheCameraShowsTheSceneWidthAndWideScreensMatchHeightAndShrink) {
   struct Case {
     eng::Vec2 screen;
@@ -67,8 +77,7 @@ TEST_F(KitFixture, TheCameraFitsAgainWhenTheWindowChangesSize) {
 }
 
 TEST_F(KitFixture, TheHomeCameraTurnsWhereTheScreenEdgeMeetsTheShrunkPlane) {
-  touch.SetViewport({1536, 2048});  // 3:4, shrink factor 0.75
-  Links().scaler = 0.75f;
+  EXPECT_FLOAT_EQ(FitScreen(*this, {1536, 2048}).Scaler(), 0.75f);  // 3:4
   eng::Object& plane = world.CreateObject("homePlane");
   auto& bounds = plane.Add<eng::TouchPlane>();
   bounds.minX = -4;
@@ -93,7 +102,7 @@ TEST_F(KitFixture, TheHomeCameraTurnsWhereTheScreenEdgeMeetsTheShrunkPlane) {
 
 TEST_F(KitFixture, TheTutorialHandTapsAtThePointWithItsOffsetShrunk) {
   for (float scaler : {0.75f, 1.f}) {
-    Links().scaler = scaler;
+    FitScreen(*this, scaler == 1 ? eng::Vec2{1080, 1920} : eng::Vec2{1536, 2048});
     eng::Object& button = world.CreateObject("decor");
     button.SetPosition({2, 3, 0});
     eng::Object& holder = world.CreateObject("hand");

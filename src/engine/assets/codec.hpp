@@ -2,6 +2,7 @@
 // registered records, events and references to objects or components are known here; asset references (sprites,
 // skeletons, sounds) add their own specialisations beside their types.
 #pragma once
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -37,9 +38,16 @@ void ReadEvent(const Value& value, Event& out, BuildContext& ctx);
 // Finds the first component of a registered type on an object, or throws naming the object and the type.
 void* FindComponentOf(const TypeInfo& info, Object& object, const Value& at);
 
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
 template <class T, class Enable = void>
 struct Codec {
   static void Read(const Value& v, T& out, BuildContext& ctx) {
+    // A data-asset field read here would silently take the record reader instead of the data asset's file.
+    static_assert(!IsSharedPtr<T>::value, "a std::shared_ptr<const T> field needs engine/assets/data_asset.hpp");
     if constexpr (std::is_enum_v<T>) {
       const std::string& s = v.AsString();
       for (auto& [name, value] : EnumNames<T>::names)

@@ -1,14 +1,14 @@
 #include "engine/skeleton/curve.hpp"
 
 #include <array>
-#include <cmath>
 #include <utility>
+
+#include "engine/tween/ease.hpp"
 
 namespace eng {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979323846f;
 // The usual overshoot of a "back" ease: about 10 % past the target.
 constexpr float kBack = 1.70158f;
 
@@ -52,28 +52,19 @@ float Curve::Apply(float t) const {
       return t;
     case KeyEase::Stepped:
       return 0;
-    case KeyEase::InQuad:
-      return t * t;
-    case KeyEase::OutQuad:
-      return 1 - (1 - t) * (1 - t);
-    case KeyEase::InOutQuad:
-      return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case KeyEase::InCubic:
-      return t * t * t;
-    case KeyEase::OutCubic:
-      return 1 - (1 - t) * (1 - t) * (1 - t);
-    case KeyEase::InOutCubic:
-      return t < 0.5f ? 4 * t * t * t : 1 - 4 * (1 - t) * (1 - t) * (1 - t);
-    case KeyEase::InSine:
-      return 1 - std::cos(t * kPi / 2);
-    case KeyEase::OutSine:
-      return std::sin(t * kPi / 2);
-    case KeyEase::InOutSine:
-      return (1 - std::cos(t * kPi)) / 2;
-    case KeyEase::InBack:
-      return InBack(t);
-    case KeyEase::OutBack:
-      return 1 - InBack(1 - t);
+    // The named curves are the tweens' own, so a figure's keys and a tween of the same name move alike.
+    case KeyEase::InQuad: return EaseValue(Ease::InQuad, t);
+    case KeyEase::OutQuad: return EaseValue(Ease::OutQuad, t);
+    case KeyEase::InOutQuad: return EaseValue(Ease::InOutQuad, t);
+    case KeyEase::InCubic: return EaseValue(Ease::InCubic, t);
+    case KeyEase::OutCubic: return EaseValue(Ease::OutCubic, t);
+    case KeyEase::InOutCubic: return EaseValue(Ease::InOutCubic, t);
+    case KeyEase::InSine: return EaseValue(Ease::InSine, t);
+    case KeyEase::OutSine: return EaseValue(Ease::OutSine, t);
+    case KeyEase::InOutSine: return EaseValue(Ease::InOutSine, t);
+    case KeyEase::InBack: return EaseValue(Ease::InBack, t);
+    case KeyEase::OutBack: return EaseValue(Ease::OutBack, t);
+    // Rigs keep the narrower in-out back (the plain back on each half); the tweens' pulls further.
     case KeyEase::InOutBack:
       return t < 0.5f ? InBack(2 * t) / 2 : 1 - InBack(2 - 2 * t) / 2;
     case KeyEase::Bezier: {

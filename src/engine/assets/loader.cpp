@@ -56,22 +56,19 @@ class Builder {
       auto used = options_.resolveUse(use->AsString());
       auto& usedCtx = NewContext(*used);
       Object& obj = BuildNode(usedCtx, used, used->Root(), parent, scene, rootActive);
-      try {
-        if (!ctx.HasRoot()) ctx.SetRoot(obj);
-        ApplyPlacement(ctx, node, obj, rootActive);
-        ctx.SetCurrent(obj);
-        BuildComponentsAndChildren(ctx, file, node, obj);
-      } catch (...) {
-        world_.Destroy(obj);
-        throw;
-      }
-      return obj;
+      return Fill(ctx, file, node, obj, rootActive);
     }
 
     const Value* name = node.Find("name");
     Object& obj = world_.CreateObject(name ? name->AsString() : std::string("Object"), parent, scene);
     obj.SetActive(false);
     obj.SetSource(std::make_shared<ObjectSource>(ObjectSource{file, &node}));
+    return Fill(ctx, file, node, obj, rootActive);
+  }
+
+  // Gives a new object its placement, components and children from `node`; a fault removes it again.
+  Object& Fill(BuildContext& ctx, const std::shared_ptr<const ObjectTemplate>& file, const Value& node, Object& obj,
+               bool* rootActive) {
     try {
       if (!ctx.HasRoot()) ctx.SetRoot(obj);
       ApplyPlacement(ctx, node, obj, rootActive);

@@ -200,17 +200,19 @@ void GameApp::Pointer(const eng::PointerEvent& e) {
 
 void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }
 
-void GameApp::Render() {
+void GameApp::DrawFrame() {
   impl_->pictures->Poll();
   impl_->renderer->Clear({0, 0, 0, 1});
   impl_->sceneRenderer->Draw();
+}
+
+void GameApp::Render() {
+  DrawFrame();
   if (!impl_->display.offScreen()) impl_->renderer->Present();
 }
 
 eng::Image GameApp::Screenshot() {
-  impl_->pictures->Poll();
-  impl_->renderer->Clear({0, 0, 0, 1});
-  impl_->sceneRenderer->Draw();
+  DrawFrame();
   return impl_->renderer->ReadPixels();
 }
 

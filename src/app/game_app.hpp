@@ -57,6 +57,7 @@ class GameApp {
 
  private:
   void Handle(const eng::DisplayEvent& event);
+  void DrawFrame();
   struct Impl;
   std::unique_ptr<Impl> impl_;
   bool quit_ = false;

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   AppOptions options;
   options.window = false;
   options.audioDevice = false;
+  options.settleLoads = true;
   options.seed = seed;
   options.startUtcMillis = 1'767'225'600'000;  // a fixed calendar, so runs repeat exactly
   const bool tempProfile = profile.empty();

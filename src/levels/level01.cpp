@@ -2,7 +2,6 @@
 // cabinet and he fetches it back to the floor; put it on top of the tall bookcase and he climbs after it, and
 // the bookcase comes down on him (the fall is acted by his figure's "Climb").
 #include "core/level_script.hpp"
-#include "core/tween_extension.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
@@ -42,8 +41,8 @@ class Level1 : public LevelScript {
   eng::Routine HandleTrue();
   // Stops what the man was doing: his run, the dance, a reaction cut short by a new drop.
   void StopMan();
-  // Runs to the local position of a point; `done` is set on arrival.
-  void RunTo(eng::Vec2 target, eng::Flag done);
+  // His run to the local position of a point; co_await it for the arrival.
+  eng::Tween RunTo(const eng::Object& point);
   void FootstepsOn();
   void FootstepsOff();
   eng::RoutineHandle reaction_;
@@ -69,18 +68,13 @@ const bool registered = RegisterLevel<Level1>("Level1", [](auto& t) {
   t.Operation("RobotEndMove", &Level1::RobotEndMove);
 });
 
-AudioManager& Audio() { return *AudioManager::Instance(); }
-eng::Vec2 LocalXY(const eng::Handle<eng::Object>& point) { return point->LocalPosition().xy(); }
 }  // namespace
 
 void Level1::Start() { posHumanStart = humanCharacter->GetObject().LocalPosition().xy(); }
 
 eng::Routine Level1::ActionGame() {
   if (!co_await Prologue()) co_return;
-  if (audioPlayerRobotMove)
-    audioPlayerRobotMove.UnPause();
-  else
-    audioPlayerRobotMove = Audio().PlayLoopSound(Audio().Clips().robotDiChuyenTheoBuocChanAudioClip, 0.35f, 0);
+  PlayOrResume(audioPlayerRobotMove, Clips().robotDiChuyenTheoBuocChanAudioClip, 0.35f);
   for (;;) {
     humanCharacter->SetActionCharacter("Happy", eng::Loop::Yes, Restart::No);
     co_await eng::Wait(durationDance);
@@ -104,18 +98,14 @@ void Level1::RobotStartMove() {
   if (audioPlayerRobotMove) audioPlayerRobotMove.UnPause();
 }
 
-void Level1::RobotEndMove() {
-  if (audioPlayerRobotMove) audioPlayerRobotMove.Pause();
-}
+void Level1::RobotEndMove() { PauseLoop(audioPlayerRobotMove); }
 
 eng::Routine Level1::HandleFail() {
-  eng::Flag done;
-  controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(false);
+  SetInteractive(false);
   FootstepsOn();
   humanCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::Yes);
   humanCharacter->SetDirectLeft();
-  RunTo(LocalXY(pointMoveTu1), done);
-  co_await done;
+  co_await RunTo(*pointMoveTu1);
 
   FootstepsOff();
   eng::Object& toy = robot->GetObject();
@@ -125,12 +115,10 @@ eng::Routine Level1::HandleFail() {
   robot->SortLayer(16);
   humanCharacter->SetDirectRight();
   FootstepsOn();
-  RunTo(LocalXY(pointPlaceCar), done);
-  co_await done;
+  co_await RunTo(*pointPlaceCar);
 
   FootstepsOff();
-  done.Clear();
-  if (auto pick = humanCharacter->SetActionCharacter("Pick", eng::Loop::No, Restart::Yes)) pick->OnComplete(done.Setter());
+  const eng::Flag picked = Completion(humanCharacter->SetActionCharacter("Pick", eng::Loop::No, Restart::Yes));
   co_await eng::Wait(timeWaitPlaceRobo);
 
   robot->SortLayer(20);
@@ -139,14 +127,13 @@ eng::Routine Level1::HandleFail() {
   robot->CanMoveBack();
   robot->ResumeMoveToPathInstant();
   robotCharacter->SetActionCharacter("Walk", eng::Loop::Yes, Restart::Yes);
-  controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(true);
-  co_await done;
+  SetInteractive(true);
+  co_await picked;
 
   humanCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::Yes);
   FootstepsOn();
   humanCharacter->SetDirectLeft();
-  RunTo(posHumanStart, done);
-  co_await done;
+  co_await MoveLocalTo(humanCharacter->GetObject(), posHumanStart, speedHumanMove);
 
   FootstepsOff();
   humanCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
@@ -154,13 +141,11 @@ eng::Routine Level1::HandleFail() {
 }
 
 eng::Routine Level1::HandleTrue() {
-  eng::Flag done;
-  controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(false);
+  SetInteractive(false);
   humanCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::Yes);
   humanCharacter->SetDirectRight();
   FootstepsOn();
-  RunTo(LocalXY(pointMove1Tu2), done);
-  co_await done;
+  co_await RunTo(*pointMove1Tu2);
 
   FootstepsOff();
   const auto climb = humanCharacter->SetActionCharacter("Climb", eng::Loop::No, Restart::Yes);
@@ -170,16 +155,15 @@ eng::Routine Level1::HandleTrue() {
 
   // From here the bookcase the player sees is the one in his figure.
   pointMove1Tu2->SetActive(false);
-  done.Clear();
-  if (climb) climb->OnComplete(done.Setter());
+  const eng::Flag climbed = Completion(climb);
   co_await eng::Wait(timeCotKet);
 
-  Audio().PlayOneShot(Audio().Clips().tuKeuCoKetKhiDoAudioClip, 1, 0);
+  PlaySound(Clips().tuKeuCoKetKhiDoAudioClip);
   co_await eng::Wait(timeTuDo);
 
-  Audio().PlayOneShot(Audio().Clips().tuSachDoVaDapAudioClip, 1, 0);
-  Audio().PlayOneShot(Audio().Clips().nhanVatHetAudioClip, 1, 0);
-  co_await done;
+  PlaySound(Clips().tuSachDoVaDapAudioClip);
+  PlaySound(Clips().nhanVatHetAudioClip);
+  co_await climbed;
   CompleteLevel();
 }
 
@@ -190,27 +174,16 @@ void Level1::StopMan() {
   reaction_.Stop();
 }
 
-void Level1::RunTo(eng::Vec2 target, eng::Flag done) {
-  done.Clear();
-  TweenExtension::DoLocalMoveAutoKill(humanCharacter->GetObject(), {target, 0}, speedHumanMove)
-      .Ease(eng::Ease::Linear)
-      .SpeedBased()
-      .OnComplete(done.Setter());
+eng::Tween Level1::RunTo(const eng::Object& point) {
+  return MoveLocalTo(humanCharacter->GetObject(), point, speedHumanMove);
 }
 
-void Level1::FootstepsOn() {
-  if (audioHumanMove)
-    audioHumanMove.UnPause();
-  else
-    audioHumanMove = Audio().PlayLoopSound(Audio().Clips().nhanVatDiLaiAudioClip, 1, 0);
-}
+void Level1::FootstepsOn() { PlayOrResume(audioHumanMove, Clips().nhanVatDiLaiAudioClip); }
 
-void Level1::FootstepsOff() {
-  if (audioHumanMove) audioHumanMove.Pause();
-}
+void Level1::FootstepsOff() { PauseLoop(audioHumanMove); }
 
 void Level1::OnDisable() {
   LevelScript::OnDisable();
-  if (audioHumanMove && audioHumanMove.State() == StateAudio::Playing) audioHumanMove.Stop();
-  if (audioPlayerRobotMove && audioPlayerRobotMove.State() == StateAudio::Playing) audioPlayerRobotMove.Stop();
+  StopIfPlaying(audioHumanMove);
+  StopIfPlaying(audioPlayerRobotMove);
 }

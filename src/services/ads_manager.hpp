@@ -1,6 +1,6 @@
 // Stands in for the ads manager until the services land: an interstitial request traces an `ad` line and
 // calls back at once, as the real one does when no ad is shown; a rewarded request traces its line and
-// reports the ad watched on the next frame.
+// reports the ad watched (or, when told so, closed early) on the next frame.
 #pragma once
 #include <functional>
 
@@ -15,6 +15,7 @@ class AdsManager {
     return one;
   }
   int count_PlayLevel_Show_Inter_Remote = 0;
+  bool rewardWatched = true;  // what the stand-in reports; tests set it to see an ad closed early
   void ShowInterstitial(const std::function<void()>& callback) {
     eng::Trace::Emit("ad", "ShowInterstitial");
     if (callback) callback();
@@ -24,7 +25,7 @@ class AdsManager {
     eng::Trace::Emit("ad", "ShowRewardedAd");
     const auto frame = static_cast<int>(GameContext::World().GetClock().Frame());
     CoroutineEverywhere::Instance().WaitingWithPassFrame(frame, [cb = std::move(callback)] {
-      if (cb) cb(true);
+      if (cb) cb(AdsManager::intance().rewardWatched);
     });
   }
 };

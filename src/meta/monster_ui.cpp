@@ -31,7 +31,9 @@ void MonsterUI::Awake() {
   skeletonGraphic = GetObject().GetInChildren<eng::SkeletonGraphic>(true);
 }
 
-eng::SkeletonGraphic& MonsterUI::Figure() const {
+eng::SkeletonGraphic& MonsterUI::Figure() {
+  // A screen may dress its figure before the figure has first been shown.
+  if (!skeletonGraphic) skeletonGraphic = GetObject().GetInChildren<eng::SkeletonGraphic>(true);
   if (!skeletonGraphic) throw std::logic_error("MonsterUI '" + GetObject().Path() + "' has no canvas figure");
   return *skeletonGraphic;
 }

@@ -34,6 +34,6 @@ class MonsterUI : public eng::Component {
   eng::Routine HandleShow();
   void StartIdle();
   void Fade(float to);
-  eng::SkeletonGraphic& Figure() const;
+  eng::SkeletonGraphic& Figure();
   eng::RoutineHandle idle_;
 };

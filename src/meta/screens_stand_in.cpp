@@ -14,9 +14,8 @@
 
 namespace {
 const bool registered = [] {
-  eng::RegisterComponent<DotControllerOnCompleteUI>("DotControllerOnCompleteUI", [](auto& t) {
-    t.Field("countDots", &DotControllerOnCompleteUI::countDots);
-  });
+  eng::RegisterComponent<DotControllerOnCompleteUI>(
+      "DotControllerOnCompleteUI", [](auto& t) { t.Field("countDots", &DotControllerOnCompleteUI::countDots); });
   eng::RegisterComponent<CompleteUI>("CompleteUI", [](auto& t) {
     t.template Base<UIBase>();
     t.Field("dotCurrent", &CompleteUI::dotCurrent);

@@ -57,6 +57,11 @@ void PlaySound(const eng::AudioClipRef AudioClipData::*clip) {
   if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(audio->Clips().*clip, 1, 0);
 }
 
+int DotsMissing(const CompleteUI& complete) {
+  if (!complete.dotCurrent) throw std::logic_error("CompleteUI: dotCurrent is not set");
+  return complete.dotCurrent->GetCountLackOfDots();
+}
+
 void TraceAnimation(MonsterCharacter& monster, const std::string& name) {
   eng::Trace::Emit("animation", name, {{"figure", monster.GetObject().Name()}});
 }
@@ -150,8 +155,7 @@ eng::Routine MonsterCharacter::HandleEatAndCollect() {
       counts->countCollectItemMonsterNext = 3;
       gm.countCollectItemMonster = 0;
       complete.ShowWithCountSkull(3);
-    } else if (!PlayerPrefs::HasKey(DataGame::collectedSkinFirst) && complete.dotCurrent &&
-               next >= complete.dotCurrent->GetCountLackOfDots()) {
+    } else if (!PlayerPrefs::HasKey(DataGame::collectedSkinFirst) && next >= DotsMissing(complete)) {
       gm.countCollectItemMonster = 0;
       PlayerPrefs::SetInt(DataGame::countItemGettedCurrentMonster, 0);
       PlayerPrefs::Save();

@@ -143,7 +143,7 @@ void ScriptRunner::FollowHint(const ScriptLine& line) {
   const HintControll::Shown shown = hint->Showing();
   const eng::Vec2 from = ScreenOf(line, *shown.from);
   if (shown.to) {
-    Drag(from, ScreenOf(line, *shown.to));
+    Drag(from, ScreenOf(line, *shown.to), "drop as the hint shows");
   } else {
     Press(from);
     Release();
@@ -171,10 +171,11 @@ void ScriptRunner::Release() {
   Step();
 }
 
-void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to) {
+void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
   Press(from);
   constexpr int kSteps = 18;  // about 0.3 s, like a quick finger
   for (int i = 1; i <= kSteps; ++i) Move(eng::Lerp(from, to, float(i) / kSteps));
+  if (onInput && !what.empty()) onInput(what);  // the moment of the drop, as the player sees it
   Release();
 }
 
@@ -243,12 +244,13 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     Wait(Number(line, 1));
   } else if (verb == "tap") {
     const eng::Vec2 p = Where(line, Word(line, 1));
+    if (onInput) onInput("tap " + Word(line, 1));
     Press(p);
     Release();
   } else if (verb == "drag") {
     const eng::Vec2 a = Where(line, Word(line, 1));
     const eng::Vec2 b = Where(line, Word(line, 2));
-    Drag(a, b);
+    Drag(a, b, "drop " + Word(line, 1) + " on " + Word(line, 2));
   } else if (verb == "press") {
     Press(Where(line, Word(line, 1)));
   } else if (verb == "move") {

@@ -155,6 +155,7 @@ void GameApp::Frame(double seconds) {
   impl_->display.PollEvents(impl_->events);
   for (const auto& e : impl_->events) Handle(e);
   impl_->sounds->Poll();
+  if (impl_->options.settleLoads && impl_->world->Service<eng::AssetDb>().Busy()) impl_->pictures->Finish();
   impl_->pictures->Poll();
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);

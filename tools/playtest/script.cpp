@@ -259,6 +259,18 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     Until(line);
   } else if (verb == "monkey") {
     Monkey(Number(line, 1));
+  } else if (verb == "type") {
+    // The rest of the line, as a keyboard would type it into the field that has the keyboard.
+    app_.World().Get<eng::UiSystem>().TextInput(Word(line, 1));
+    Step();
+  } else if (verb == "key") {
+    const std::string& k = Word(line, 1);
+    if (k != "enter" && k != "backspace" && k != "escape")
+      throw ScriptFailure(fmt::format("line {}: 'key' takes enter, backspace or escape", line.number));
+    app_.World().Get<eng::UiSystem>().KeyDown(k == "enter" ? eng::UiKey::Enter
+                                              : k == "backspace" ? eng::UiKey::Backspace
+                                                                 : eng::UiKey::Escape);
+    Step();
   } else if (verb == "follow-hint") {
     FollowHint(line);
   } else if (verb == "tree") {

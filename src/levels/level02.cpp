@@ -1,20 +1,21 @@
 // Level 2: a girl dances on her balcony and waters the flower box on its railing; the water drips onto a boy
 // reading his newspaper below, who fumes, dries it and reads on. Give the boy the ball: he kicks it, it
 // knocks the end of the railing away, and the girl tumbles down onto him.
-#include "core/audio_manager.hpp"
 #include "core/level_script.hpp"
 #include "engine/anim/animator.hpp"
-#include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 
 namespace {
 
 using eng::Loop;
 
-// Waits for an animation entry to complete: the routine's completion flag, set by the entry.
+// The completion flag of an animation that a routine starts now and waits for later.
 eng::Flag CompletionOf(const eng::Handle<eng::TrackEntry>& entry) {
   eng::Flag done;
-  if (entry) entry->OnComplete(done.Setter());
+  if (entry)
+    entry->OnComplete(done.Setter());
+  else
+    done.Set();
   return done;
 }
 
@@ -59,12 +60,12 @@ class Level2 : public LevelScript {
     if (!co_await Prologue()) co_return;
     waterDropCharacter->GetObject().SetActive(false);
     for (;;) {
-      Audio().PlayOneShot(Clips().nhanVatNuCuoiAudioClip, 1, 0);  // the girl giggles
+      PlaySound(Clips().nhanVatNuCuoiAudioClip);  // the girl giggles
       girlCharacter->SetActionCharacter("Happy", Loop::Yes, Restart::Yes);
       boyCharacter->SetActionCharacter("Read_Newspaper", Loop::Yes, Restart::Yes);
       co_await eng::Wait(durationDance);
 
-      co_await CompletionOf(girlCharacter->SetActionCharacter("Lay_Binh", Loop::No, Restart::Yes));
+      co_await girlCharacter->SetActionCharacter("Lay_Binh", Loop::No, Restart::Yes);
 
       girlCharacter->SetActionCharacter("Spray", Loop::Yes, Restart::Yes);
       co_await eng::Wait(0.2);
@@ -77,9 +78,9 @@ class Level2 : public LevelScript {
       co_await eng::Wait(timeWaitAngry);
 
       isUot = true;
-      co_await CompletionOf(boyCharacter->SetActionCharacter("Read_Newspaper_Uot", Loop::No, Restart::Yes));
+      co_await boyCharacter->SetActionCharacter("Read_Newspaper_Uot", Loop::No, Restart::Yes);
 
-      Audio().PlayOneShot(Clips().tucGianAudioClip, 1, 0);
+      PlaySound(Clips().tucGianAudioClip);  // the boy huffs
       const eng::Flag angry = CompletionOf(boyCharacter->SetActionCharacter("Angry", Loop::No, Restart::Yes));
       co_await eng::Wait(0.5);
       if (audioPlayerTuoiCay) audioPlayerTuoiCay.Pause();
@@ -88,7 +89,7 @@ class Level2 : public LevelScript {
       co_await angry;
 
       isUot = false;
-      co_await CompletionOf(boyCharacter->SetActionCharacter("Read_Newspaper_Kho", Loop::No, Restart::Yes));
+      co_await boyCharacter->SetActionCharacter("Read_Newspaper_Kho", Loop::No, Restart::Yes);
     }
   }
 
@@ -99,7 +100,7 @@ class Level2 : public LevelScript {
 
  private:
   eng::Routine HandleTrue() {
-    controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(false);
+    SetInteractive(false);
     boyCharacter->SetActionCharacter(isUot ? "Play_Football_Uot" : "Play_Football_Kho", Loop::No, Restart::Yes);
     ballObject->SetActive(true);
     ballObject->SetLocalPosition(ballObjectDrag->LocalPosition());
@@ -112,17 +113,17 @@ class Level2 : public LevelScript {
         .Append(Tweens().MoveLocalX(*ballObject, shot.x, timeMoveToStartShot).Ease(eng::Ease::OutQuad))
         .Join(Tweens().MoveLocalY(*ballObject, shot.y, timeMoveToStartShot).Ease(eng::Ease::InQuad));
 
-    Audio().PlayOneShot(Clips().sutBongAudioClip, 1, 0);  // the kick
-    co_await Tweens().MoveLocal(*ballObject, pointBallToLanCan->LocalPosition(), speedBall).Ease(eng::Ease::Linear).SpeedBased();
+    PlaySound(Clips().sutBongAudioClip);  // the kick
+    co_await MoveLocalTo(*ballObject, *pointBallToLanCan, speedBall);
 
-    Audio().PlayOneShot(Clips().lanCanBiVoAudioClip, 1, 0);  // the railing breaks
+    PlaySound(Clips().lanCanBiVoAudioClip);  // the railing breaks
     fxShotToLanCanObject->SetActive(true);
     lanCanAC->PlayState("Action");
-    Tweens().MoveLocal(*ballObject, pointBallToOut->LocalPosition(), speedBall).Ease(eng::Ease::Linear).SpeedBased();
+    MoveLocalTo(*ballObject, *pointBallToOut, speedBall);
     waterObject->SetActive(false);
     girlCharacter->SetActionCharacter("Fall", Loop::Yes, Restart::Yes);
     girlCharacter->SortLayer(26);
-    Tweens().MoveLocal(girlCharacter->GetObject(), pointGirlFall->LocalPosition(), speedGirl).Ease(eng::Ease::Linear).SpeedBased();
+    MoveLocalTo(girlCharacter->GetObject(), *pointGirlFall, speedGirl);
     co_await eng::Wait(timeDelayHumanDie);
 
     bloodHumanDieArray.at(0).SetActive();
@@ -135,8 +136,6 @@ class Level2 : public LevelScript {
   }
 
   eng::TweenSystem& Tweens() { return GetWorld().Get<eng::TweenSystem>(); }
-  static AudioManager& Audio() { return *AudioManager::Instance(); }
-  static const AudioClipData& Clips() { return Audio().Clips(); }
 };
 
 namespace {

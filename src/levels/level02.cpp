@@ -9,6 +9,9 @@ namespace {
 
 using eng::Loop;
 
+// The falling girl's sorting order: in front of the railing and of the boy she lands on.
+constexpr int kSortFalling = 26;
+
 // The completion flag of an animation that a routine starts now and waits for later.
 eng::Flag CompletionOf(const eng::Handle<eng::TrackEntry>& entry) {
   eng::Flag done;
@@ -101,10 +104,13 @@ class Level2 : public LevelScript {
  private:
   eng::Routine HandleTrue() {
     SetInteractive(false);
-    boyCharacter->SetActionCharacter(isUot ? "Play_Football_Uot" : "Play_Football_Kho", Loop::No, Restart::Yes);
+    boyCharacter->SetActionCharacter(isUot ? "Play_Football_Uot" : "Play_Football_Kho", Loop::No,
+                                     Restart::Yes);
     ballObject->SetActive(true);
     ballObject->SetLocalPosition(ballObjectDrag->LocalPosition());
-    co_await Tweens().MoveLocal(*ballObject, pointStartBall->LocalPosition(), timeDelayShotPrepare).Ease(eng::Ease::Linear);
+    co_await Tweens()
+        .MoveLocal(*ballObject, pointStartBall->LocalPosition(), timeDelayShotPrepare)
+        .Ease(eng::Ease::Linear);
 
     const eng::Vec3 shot = pointBallStartShot->LocalPosition();
     co_await Tweens()
@@ -122,7 +128,7 @@ class Level2 : public LevelScript {
     MoveLocalTo(*ballObject, *pointBallToOut, speedBall);
     waterObject->SetActive(false);
     girlCharacter->SetActionCharacter("Fall", Loop::Yes, Restart::Yes);
-    girlCharacter->SortLayer(26);
+    girlCharacter->SortLayer(kSortFalling);
     MoveLocalTo(girlCharacter->GetObject(), *pointGirlFall, speedGirl);
     co_await eng::Wait(timeDelayHumanDie);
 

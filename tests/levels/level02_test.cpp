@@ -94,14 +94,15 @@ struct Level2Run : kit_test::KitWorld {
   Level2Run() {
     std::filesystem::create_directories(dir / "sounds");
     std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    std::ofstream(dir / "sounds/hum.yaml") << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
+    std::ofstream(dir / "sounds/hum.yaml")
+        << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
     sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
     world.Install<eng::AnimatorSystem>();
     world.Provide(&rigs);
     world.Provide(&mixer);
     world.Provide(sounds.get());
     for (auto slot : {&AudioClipData::nhanVatNuCuoiAudioClip, &AudioClipData::tucGianAudioClip,
-                       &AudioClipData::sutBongAudioClip, &AudioClipData::lanCanBiVoAudioClip})
+                      &AudioClipData::sutBongAudioClip, &AudioClipData::lanCanBiVoAudioClip})
       (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
     clips->tuoiCayAudioClip = eng::AudioClipRef("tuoiCayAudioClip", "hum");
     eng::Object& manager = world.CreateObject("AudioManager");
@@ -138,7 +139,8 @@ struct Level2Run : kit_test::KitWorld {
   std::vector<AudioPlayer*> Loops() const {
     std::vector<AudioPlayer*> out;
     for (const auto& p : audio->listAudioPlayers)
-      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio != StateAudio::Stop) out.push_back(p.get());
+      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio != StateAudio::Stop)
+        out.push_back(p.get());
     return out;
   }
 };
@@ -163,7 +165,8 @@ TEST(Level2, TheKickIsTheWetOneOnlyWhileThePaperIsWet) {
     EXPECT_EQ(run.Figure("Boy").animAction, c.kick) << "a drop during " << c.playing;
     // The bare hub has no end items, so the run stops before the deaths.
     for (int i = 0; i < 40; ++i) run.Frame();
-    EXPECT_EQ(run.Figure("Girl").animAction, "Fall") << "the railing broke, after a drop during " << c.playing;
+    EXPECT_EQ(run.Figure("Girl").animAction, "Fall")
+        << "the railing broke, after a drop during " << c.playing;
     EXPECT_TRUE(run.level->Find("Railing/Stub")->ActiveSelf());
   }
 }

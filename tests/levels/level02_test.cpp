@@ -205,4 +205,17 @@ TEST(Level2, LeavingTheLevelStopsAPausedOrPlayingLoop) {
   }
 }
 
+TEST(Level2, ALevelDestroyedInTheMiddleOfTheKickLeavesNothingRunning) {
+  Level2Run run;
+  ASSERT_TRUE(run.RunUntil("Girl", "Spray"));
+  for (int i = 0; i < 30; ++i) run.Frame();
+  run.CaseTrue();
+  for (int i = 0; i < 20; ++i) run.Frame();  // the ball on its way to the railing
+  eng::Object& ball = *run.level->Find("Ball");
+  ASSERT_TRUE(ball.ActiveSelf());
+  run.world.Destroy(*run.level);
+  for (int i = 0; i < 3 * 60; ++i) run.Frame();  // its moves and waits find it gone
+  EXPECT_TRUE(run.Loops().empty());
+}
+
 }  // namespace

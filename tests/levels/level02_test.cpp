@@ -60,6 +60,7 @@ children:
   - name: Water
     children:
       - name: Drops
+        active: false
         components:
           - SkeletonAnimation: {skeletonData: levels/02/water.rig.yaml, animationName: tuoicay, loop: true}
           - Character: {}

@@ -28,17 +28,17 @@ class Level2 : public LevelScript {
  public:
   eng::Handle<Character> girlCharacter;
   eng::Handle<Character> boyCharacter;
-  eng::Handle<eng::Object> ballObject;          // the ball that is kicked
-  eng::Handle<eng::Object> ballObjectDrag;      // the ball the player drags
-  eng::Handle<eng::Object> waterObject;         // the water of the watering, gone when the girl falls
-  eng::Handle<eng::Object> pointStartBall;      // where the ball rolls before the kick
-  eng::Handle<eng::Object> pointBallStartShot;  // where it bounces up to be kicked
-  eng::Handle<eng::Object> pointBallToLanCan;   // where it hits the railing (lan can)
-  eng::Handle<eng::Object> pointBallToOut;      // where it flies off to
-  eng::Handle<eng::Object> pointGirlFall;       // where the girl lands
-  eng::Handle<eng::Animator> lanCanAC;          // the railing: "Action" breaks it
-  eng::Handle<Character> waterDropCharacter;    // the drops falling from the flower box
-  eng::Handle<eng::Object> fxShotToLanCanObject;
+  eng::Handle<eng::Object> ballObject;            // the ball that is kicked
+  eng::Handle<eng::Object> ballObjectDrag;        // the ball the player drags
+  eng::Handle<eng::Object> waterObject;           // the water of the watering, gone when the girl falls
+  eng::Handle<eng::Object> pointStartBall;        // where the ball rolls before the kick
+  eng::Handle<eng::Object> pointBallStartShot;    // where it bounces up to be kicked
+  eng::Handle<eng::Object> pointBallToLanCan;     // where it hits the railing (lan can)
+  eng::Handle<eng::Object> pointBallToOut;        // where it flies off to
+  eng::Handle<eng::Object> pointGirlFall;         // where the girl lands
+  eng::Handle<eng::Animator> lanCanAC;            // the railing: "Action" breaks it
+  eng::Handle<Character> waterDropCharacter;      // the drops falling from the flower box
+  eng::Handle<eng::Object> fxShotToLanCanObject;  // the knock on the railing: stars and dust
   float speedBall = 0;
   float speedGirl = 0;
   float durationDance = 0;

@@ -12,16 +12,6 @@ using eng::Loop;
 // The falling girl's sorting order: in front of the railing and of the boy she lands on.
 constexpr int kSortFalling = 26;
 
-// The completion flag of an animation that a routine starts now and waits for later.
-eng::Flag CompletionOf(const eng::Handle<eng::TrackEntry>& entry) {
-  eng::Flag done;
-  if (entry)
-    entry->OnComplete(done.Setter());
-  else
-    done.Set();
-  return done;
-}
-
 }  // namespace
 
 class Level2 : public LevelScript {
@@ -52,8 +42,7 @@ class Level2 : public LevelScript {
 
   void CaseTrue() {
     Win();
-    if (audioPlayerTuoiCay) audioPlayerTuoiCay.Stop();
-    audioPlayerTuoiCay.reset();
+    StopLoop(audioPlayerTuoiCay);
     StopAllRoutines();
     StartReaction(HandleTrue());
   }
@@ -74,19 +63,16 @@ class Level2 : public LevelScript {
       co_await eng::Wait(0.2);
       waterDropCharacter->GetObject().SetActive(true);
       waterDropCharacter->SetActionCharacter("tuoicay", Loop::Yes, Restart::Yes);
-      if (audioPlayerTuoiCay)
-        audioPlayerTuoiCay.UnPause();
-      else
-        audioPlayerTuoiCay = Audio().PlayLoopSound(Clips().tuoiCayAudioClip, 1, 0);
+      PlayOrResume(audioPlayerTuoiCay, Clips().tuoiCayAudioClip, 1);
       co_await eng::Wait(timeWaitAngry);
 
       isUot = true;
       co_await boyCharacter->SetActionCharacter("Read_Newspaper_Uot", Loop::No, Restart::Yes);
 
       PlaySound(Clips().tucGianAudioClip);  // the boy huffs
-      const eng::Flag angry = CompletionOf(boyCharacter->SetActionCharacter("Angry", Loop::No, Restart::Yes));
+      const eng::Flag angry = Completion(boyCharacter->SetActionCharacter("Angry", Loop::No, Restart::Yes));
       co_await eng::Wait(0.5);
-      if (audioPlayerTuoiCay) audioPlayerTuoiCay.Pause();
+      PauseLoop(audioPlayerTuoiCay);
       girlCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
       waterDropCharacter->GetObject().SetActive(false);
       co_await angry;
@@ -98,7 +84,7 @@ class Level2 : public LevelScript {
 
   void OnDisable() override {
     LevelScript::OnDisable();
-    if (audioPlayerTuoiCay) audioPlayerTuoiCay.Stop();
+    if (audioPlayerTuoiCay) audioPlayerTuoiCay.Stop();  // paused or playing; the field is kept
   }
 
  private:

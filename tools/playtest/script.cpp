@@ -8,6 +8,7 @@
 #include "core/game_manager.hpp"
 #include "engine/inspect/inspect.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/touch/touch_input.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "kit/hint_controll.hpp"
 #include "engine/scene/camera.hpp"
@@ -273,6 +274,14 @@ void ScriptRunner::Execute(const ScriptLine& line) {
                                               : k == "backspace" ? eng::UiKey::Backspace
                                                                  : eng::UiKey::Escape);
     Step();
+  } else if (verb == "hit") {
+    // What a finger would reach there: the topmost UI element, else the scene object it goes down on.
+    const eng::Vec2 p = Where(line, Word(line, 1));
+    eng::World& world = app_.World();
+    const eng::Object* ui = world.Get<eng::UiSystem>().Raycast(p);
+    const eng::Object* scene = ui ? nullptr : world.Get<eng::TouchInput>().DownTargetAt(p);
+    fmt::print(stderr, "hit {:.0f},{:.0f}: {}\n", p.x, p.y,
+               ui ? "ui " + ui->Path() : scene ? "scene " + scene->Path() : std::string("nothing"));
   } else if (verb == "follow-hint") {
     FollowHint(line);
   } else if (verb == "tree") {

@@ -90,6 +90,10 @@ class GameRun {
     }
     return {};
   }
+  size_t Count(std::string_view kind, std::string_view name) const {
+    return size_t(std::count_if(seen_.begin(), seen_.end(),
+                                [&](const auto& s) { return s.first == kind && s.second == name; }));
+  }
   bool Saw(std::string_view kind, std::string_view name) const {
     return std::any_of(seen_.begin(), seen_.end(), [&](const auto& s) { return s.first == kind && s.second == name; });
   }
@@ -178,6 +182,8 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     for (size_t i = 0; i < cut; ++i) script += lines[i] + "\n";
     GameRun run(level, seed);
     run.Do(script + fmt::format("wait {:.2f}\n", extra));  // a step may fail once the level has moved on
+    // The way home opens once the loading screen has gone.
+    for (int i = 0; i < 60 && run.Count("screen", "LoadingPanel") < 2; ++i) run.Do("wait 0.1\n");
     if (run.Saw("analytics", WinEvent(level))) continue;    // already past the level: nothing to leave
     auto& gm = run.Manager();
     // The home button is off while the monster's sequence runs: there is no way home to take then.

@@ -38,7 +38,9 @@ find_robot() {
   import -window root "$work/now.png"
   convert "$work/now.png" -crop "540x${band_h}+0+${band_top}" +repage -resize 25% "$work/band.png"
   local at
-  at=$(compare -metric RMSE -subimage-search "$work/band.png" "$work/robot.png" null: 2>&1 | sed -E 's/.*@ ([0-9]+),([0-9]+).*/\1 \2/')
+  # compare says "differs" through its exit status even when it finds the picture
+  at=$( (compare -metric RMSE -subimage-search "$work/band.png" "$work/robot.png" null: 2>&1 || true) |
+    sed -E 's/.*@ ([0-9]+),([0-9]+).*/\1 \2/')
   read -r bx by <<<"$at"
   echo "$((bx * 4 + rw / 2)) $((band_top + by * 4 + rh / 2))"
 }

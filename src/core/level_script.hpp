@@ -75,6 +75,9 @@ class LevelScript : public LevelBase {
     return done;
   }
 
+  // The world's tweens, for the moves and sequences a reaction builds itself.
+  eng::TweenSystem& Tweens() { return GetWorld().Get<eng::TweenSystem>(); }
+
   // The sound catalogue and its one-shots.
   static AudioManager& Audio();
   static const AudioClipData& Clips() { return Audio().Clips(); }

@@ -82,11 +82,6 @@ class Level2 : public LevelScript {
     }
   }
 
-  void OnDisable() override {
-    LevelScript::OnDisable();
-    if (audioPlayerTuoiCay) audioPlayerTuoiCay.Stop();  // paused or playing; the field is kept
-  }
-
  private:
   eng::Routine HandleTrue() {
     SetInteractive(false);
@@ -126,8 +121,6 @@ class Level2 : public LevelScript {
     co_await eng::Wait(3);
     CompleteLevel();
   }
-
-  eng::TweenSystem& Tweens() { return GetWorld().Get<eng::TweenSystem>(); }
 };
 
 namespace {

@@ -155,9 +155,11 @@ void GameApp::Frame(double seconds) {
   impl_->display.PollEvents(impl_->events);
   for (const auto& e : impl_->events) Handle(e);
   impl_->sounds->Poll();
+  if (impl_->options.settleLoads && impl_->world->Service<eng::AssetDb>().Busy()) impl_->pictures->Finish();
   impl_->pictures->Poll();
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
+  impl_->display.SetTextInput(impl_->world->Get<eng::UiSystem>().WantsTextInput());
   impl_->mixer->Advance(seconds);
 }
 
@@ -171,6 +173,12 @@ void GameApp::Handle(const eng::DisplayEvent& event) {
     impl_->uiPainter->ForgetPictures();
     impl_->world->Get<eng::UiSystem>().SetScreenSize({float(r->size.width), float(r->size.height)});
   }
+  auto& ui = impl_->world->Get<eng::UiSystem>();
+  if (const auto* t = std::get_if<eng::TextEvent>(&event)) ui.TextInput(t->utf8);
+  if (const auto* k = std::get_if<eng::KeyEvent>(&event))
+    ui.KeyDown(k->key == eng::Key::Backspace ? eng::UiKey::Backspace
+               : k->key == eng::Key::Enter   ? eng::UiKey::Enter
+                                             : eng::UiKey::Escape);
   if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
 }

@@ -25,6 +25,9 @@ struct AppOptions {
   std::map<std::string, std::string> settings;  // project-setting overrides
   int64_t startUtcMillis = -1;                   // -1: the system clock at start
   bool audioDevice = true;
+  // Loads that are under way finish before the next step, so that a run's timeline does not depend on how fast
+  // the machine rasterises (the developer tool's runs are then repeatable).
+  bool settleLoads = false;
   std::string title = "Gobble Tricks";
 };
 

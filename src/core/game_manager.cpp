@@ -33,6 +33,7 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("fxClick", &GameManager::fxClick);
   t.Field("gameplayUI", &GameManager::gameplayUI);
   t.Field("homeUI", &GameManager::homeUI);
+  t.Field("completeUI", &GameManager::completeUI);
 });
 
 void SetActive(const eng::Handle<eng::Object>& object, bool on) {
@@ -45,7 +46,10 @@ void GameManager::Awake() {
   const bool debug = informationProject && informationProject->showDebugLog;
   eng::Log::SetEnabled(debug);
   DebugCustom::SetAction(debug);
-  if (auto* touch = GetWorld().Find<eng::TouchInput>()) touch->SetTouchMode(eng::TouchMode::SingleTouch);
+  if (auto* touch = GetWorld().Find<eng::TouchInput>()) {
+    touch->SetTouchMode(eng::TouchMode::SingleTouch);
+    if (touchInputObject) touch->SetTouchRoot(touchInputObject);
+  }
   GenerateDatasStart();
 }
 

@@ -17,7 +17,9 @@
 #include "kit/hand_tutorial.hpp"
 #include "kit/hint_controll.hpp"
 #include "kit/scale_camera_with_screen.hpp"
+#include "meta/complete_ui.hpp"
 #include "meta/gameplay_ui.hpp"
+#include "meta/home_ui.hpp"
 
 namespace Morvane::Dev {
 
@@ -42,7 +44,8 @@ class GameManager : public Singleton<GameManager> {
   eng::Handle<HandTutorial> handTutorial;
   eng::Handle<eng::ParticleSystem> fxClick;
   eng::Handle<GameplayUI> gameplayUI;
-  eng::Handle<UIBase> homeUI;
+  eng::Handle<HomeUI> homeUI;
+  eng::Handle<CompleteUI> completeUI;
 
   void GenerateDatasStart();
   void UpdateGoldTotal(int addValue, eng::Handle<eng::Object> objectScale = {});

@@ -82,6 +82,7 @@ void HintControll::ShowHintSpriteRenderer(eng::SpriteRenderer& source, eng::Obje
   const eng::Vec2 s = kit::WorldScale(source.GetObject());
   ghost.GetObject().SetLocalScale({s.x, s.y, 1});
   ghost.GetObject().SetRotation(source.GetObject().Rotation());
+  shown_ = {source.GetObject(), pointTarget};
   running_ = StartRoutine(DragHint(source.GetObject(), pointTarget, TypeHint::SpriteRendererType));
 }
 
@@ -90,12 +91,14 @@ void HintControll::ShowHintSkeleton(Character& character, eng::Object& pointTarg
   isShowingHint = true;
   Character& ghost = kit::Required(resultCharacter, *this, "resultCharacter");
   character.CopyToCharacter(ghost, {.localPosition = true, .angle = true, .scale = true});
+  shown_ = {character.GetObject(), pointTarget};
   running_ = StartRoutine(DragHint(character.GetObject(), pointTarget, TypeHint::SkeletonType));
 }
 
 void HintControll::ShowHintClick(eng::Object& pointClickObject) {
   if (isShowingHint) return;
   isShowingHint = true;
+  shown_ = {pointClickObject, {}};
   running_ = StartRoutine(ClickHint(pointClickObject));
 }
 
@@ -107,6 +110,7 @@ void HintControll::StopHint() {
   tweens.Complete(kHide, eng::Callbacks::Skip);
   tweens.Complete(GetObject(), eng::Callbacks::Skip);
   isShowingHint = false;
+  shown_ = {};
   GetObject().SetLocalScale({0, 0, 0});
   HideAll();
 }

@@ -46,6 +46,14 @@ class HintControll : public eng::Component {
   // Ends the hint at once, wherever it is, and hides everything; safe when none runs.
   void StopHint();
 
+  // What the running hint shows: the hand presses on `from` and, for a drag, lets go over `to` (empty for a
+  // tap). Both are empty while no hint runs.
+  struct Shown {
+    eng::Handle<eng::Object> from;
+    eng::Handle<eng::Object> to;
+  };
+  const Shown& Showing() const { return shown_; }
+
  protected:
   void Start() override;
 
@@ -57,4 +65,5 @@ class HintControll : public eng::Component {
   eng::Sequence Press(float angle, float alpha);
   void HideAll();
   eng::RoutineHandle running_;
+  Shown shown_;
 };

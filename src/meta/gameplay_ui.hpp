@@ -7,9 +7,13 @@
 
 #include "core/ui_base.hpp"
 #include "core/widgets.hpp"
+#include "engine/ui/button.hpp"
 
 class GameplayUI : public UIBase {
  public:
+  eng::Handle<eng::Button> buttonHome;
+  eng::Handle<eng::Button> buttonHint;
+  eng::Handle<StateCanvasGroup> homeStateCG;
   eng::Handle<StateCanvasGroup> hintStateCG;
   eng::Handle<StateCanvasGroup> skipStateCG;
   std::string levelLabel;

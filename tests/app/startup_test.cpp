@@ -23,6 +23,7 @@ struct Startup : ::testing::Test {
     o.audioDevice = false;
     o.profile = profile;
     o.startUtcMillis = 0;
+    o.settleLoads = true;  // the timeline of the screens, whatever the speed of the machine
     GameApp app(o);
     app.Boot();
     for (int frame = 1; frame <= 600; ++frame) {

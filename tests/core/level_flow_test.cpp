@@ -120,7 +120,7 @@ struct FlowFixture : ::testing::Test {
   GameplayController* controller = nullptr;
   MonsterCharacter* monster = nullptr;
   GameplayUI* hud = nullptr;
-  UIBase* home = nullptr;
+  HomeUI* home = nullptr;
   HintControll* hint = nullptr;
   eng::Object* touchRoot = nullptr;
   eng::Object* blocker = nullptr;
@@ -204,7 +204,7 @@ children:
       o.Add<eng::CanvasGroup>();
       *button = &o.Add<StateCanvasGroup>();
     }
-    home = &w.CreateObject("HomeUI", &root).Add<UIBase>();
+    home = &w.CreateObject("HomeUI", &root).Add<HomeUI>();
     hint = &w.CreateObject("HintHand", &root).Add<HintControll>();
     eng::Object& pointNext = w.CreateObject("PointNext", &root);
     pointNext.SetLocalPosition({20, 0, 0});

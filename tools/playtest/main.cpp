@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
   AppOptions options;
   options.window = false;
   options.audioDevice = false;
+  options.settleLoads = true;
   options.seed = seed;
   options.startUtcMillis = 1'767'225'600'000;  // a fixed calendar, so runs repeat exactly
   const bool tempProfile = profile.empty();
@@ -75,13 +76,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   try {
-    if (const auto level = StartLevel(lines)) {
-      // The level is current and, as on a very first launch, shown at once.
-      eng::PrefStore prefs(options.profile / "prefs.json");
-      prefs.SetInt("currentLevel", *level);
-      prefs.DeleteKey("firstOpen");
-      prefs.Save();
-    }
+    if (const auto level = StartLevel(lines)) PrepareProfileForLevel(options.profile, *level);
     GameApp app(options);
     ScriptRunner runner(app, seed);
     eng::Log::SetConsole(false);

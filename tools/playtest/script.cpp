@@ -5,7 +5,11 @@
 #include <istream>
 #include <sstream>
 
+#include "core/game_manager.hpp"
 #include "engine/inspect/inspect.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "kit/hint_controll.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/world.hpp"
 
@@ -25,6 +29,13 @@ std::vector<ScriptLine> ParseScript(std::istream& in) {
 std::optional<int> StartLevel(const std::vector<ScriptLine>& lines) {
   if (lines.empty() || lines[0].words[0] != "level" || lines[0].words.size() != 2) return std::nullopt;
   return std::stoi(lines[0].words[1]);
+}
+
+void PrepareProfileForLevel(const std::filesystem::path& profile, int level) {
+  eng::PrefStore prefs(profile / "prefs.json");
+  prefs.SetInt("currentLevel", level);
+  prefs.DeleteKey("firstOpen");
+  prefs.Save();
 }
 
 ScriptRunner::ScriptRunner(GameApp& app, uint32_t seed) : app_(app), rng_(seed) {}
@@ -105,12 +116,38 @@ eng::Vec2 ScriptRunner::Where(const ScriptLine& line, const std::string& where) 
     for (auto& root : scene->Roots())
       if (!found) found = FindActive(*root, where);
   if (!found) throw ScriptFailure(fmt::format("line {}: no active object '{}'", line.number, where));
-  const eng::ObjectView view = eng::Inspector::View(*found);
+  return ScreenOf(line, *found);
+}
+
+eng::Vec2 ScriptRunner::ScreenOf(const ScriptLine& line, const eng::Object& object) {
+  const eng::ObjectView view = eng::Inspector::View(object);
   if (view.screenRect) return {view.screenRect->x + view.screenRect->w / 2, view.screenRect->y + view.screenRect->h / 2};
-  const eng::Camera* cam = MainCamera(world);
-  if (!cam) throw ScriptFailure(fmt::format("line {}: no camera to aim at '{}'", line.number, where));
+  const eng::Camera* cam = MainCamera(app_.World());
+  if (!cam) throw ScriptFailure(fmt::format("line {}: no camera to aim at '{}'", line.number, object.Name()));
   const auto size = app_.ScreenSize();
-  return cam->WorldToScreen(found->Position().xy(), {float(size.width), float(size.height)});
+  return cam->WorldToScreen(object.Position().xy(), {float(size.width), float(size.height)});
+}
+
+void ScriptRunner::FollowHint(const ScriptLine& line) {
+  const double limit = line.words.size() > 1 ? Number(line, 1) : 30.0;
+  // The hand shows a step only once the player can act on it, so waiting for the hand waits for that too.
+  const auto showing = []() -> const HintControll* {
+    const auto* gm = Morvane::Dev::GameManager::Instance();
+    const HintControll* hint = gm ? gm->hintControll.get() : nullptr;
+    if (!hint || !hint->handMain || !hint->handMain->ActiveInHierarchy() || !hint->Showing().from) return nullptr;
+    return hint;
+  };
+  for (int i = 0, n = int(limit / kStep + 0.5); i < n && !showing(); ++i) Step();
+  const HintControll* hint = showing();
+  if (!hint) throw ScriptFailure(fmt::format("line {}: no hint shown within {} s", line.number, limit));
+  const HintControll::Shown shown = hint->Showing();
+  const eng::Vec2 from = ScreenOf(line, *shown.from);
+  if (shown.to) {
+    Drag(from, ScreenOf(line, *shown.to));
+  } else {
+    Press(from);
+    Release();
+  }
 }
 
 void ScriptRunner::Press(eng::Vec2 p) {
@@ -158,11 +195,18 @@ void ScriptRunner::Monkey(double seconds) {
   const auto size = app_.ScreenSize();
   std::uniform_real_distribution<float> x(0, float(size.width)), y(0, float(size.height));
   std::uniform_int_distribution<int> kind(0, 2), pause(0, 30);
+  // Points in the scene: the HUD's buttons would take the monkey home or to an ad.
+  auto& ui = app_.World().Get<eng::UiSystem>();
+  const auto scenePoint = [&] {
+    eng::Vec2 p{x(rng_), y(rng_)};
+    for (int tries = 0; tries < 20 && ui.WantsPointer(p); ++tries) p = {x(rng_), y(rng_)};
+    return p;
+  };
   const int end = int(seconds / kStep);
   for (int steps = 0; steps < end;) {
-    const eng::Vec2 a{x(rng_), y(rng_)};
+    const eng::Vec2 a = scenePoint();
     if (kind(rng_) == 0) {
-      Drag(a, {x(rng_), y(rng_)});
+      Drag(a, scenePoint());
       steps += 20;
     } else {
       Press(a);
@@ -215,6 +259,20 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     Until(line);
   } else if (verb == "monkey") {
     Monkey(Number(line, 1));
+  } else if (verb == "type") {
+    // The rest of the line, as a keyboard would type it into the field that has the keyboard.
+    app_.World().Get<eng::UiSystem>().TextInput(Word(line, 1));
+    Step();
+  } else if (verb == "key") {
+    const std::string& k = Word(line, 1);
+    if (k != "enter" && k != "backspace" && k != "escape")
+      throw ScriptFailure(fmt::format("line {}: 'key' takes enter, backspace or escape", line.number));
+    app_.World().Get<eng::UiSystem>().KeyDown(k == "enter" ? eng::UiKey::Enter
+                                              : k == "backspace" ? eng::UiKey::Backspace
+                                                                 : eng::UiKey::Escape);
+    Step();
+  } else if (verb == "follow-hint") {
+    FollowHint(line);
   } else if (verb == "tree") {
     Tree();
   } else if (verb == "shot") {

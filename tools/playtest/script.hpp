@@ -1,5 +1,6 @@
 // The playtest script: one command a line, run against the real game off screen at 60 steps a second.
 #pragma once
+#include <filesystem>
 #include <iosfwd>
 #include <optional>
 #include <random>
@@ -8,6 +9,10 @@
 
 #include "app/game_app.hpp"
 #include "engine/math/vec.hpp"
+
+namespace eng {
+class Object;
+}
 
 struct ScriptLine {
   int number = 0;
@@ -23,6 +28,8 @@ struct ScriptFailure : std::runtime_error {
 std::vector<ScriptLine> ParseScript(std::istream& in);
 // The level a script starts with ("level N" on its first line), if any.
 std::optional<int> StartLevel(const std::vector<ScriptLine>& lines);
+// Makes the saved state of a profile start the game in that level, showing, as at a first launch.
+void PrepareProfileForLevel(const std::filesystem::path& profile, int level);
 
 class ScriptRunner {
  public:
@@ -40,6 +47,8 @@ class ScriptRunner {
   void Step();
   void Wait(double seconds);
   eng::Vec2 Where(const ScriptLine& line, const std::string& where);
+  eng::Vec2 ScreenOf(const ScriptLine& line, const eng::Object& object);
+  void FollowHint(const ScriptLine& line);
   void Press(eng::Vec2 p);
   void Move(eng::Vec2 p);
   void Release();

@@ -1,5 +1,7 @@
 #include "engine/assets/scene_manager.hpp"
 
+#include <stdexcept>
+
 #include "engine/log/log.hpp"
 #include "engine/scene/world.hpp"
 
@@ -23,12 +25,11 @@ Scene& SceneManager::LoadSceneNow(World& world, const std::string& name) {
 void SceneManager::Tick(World& world) {
   db_.Poll();
   for (auto& p : pending_) {
+    // A scene is the game's own content: one that cannot be read stops the game with the reason, rather
+    // than leaving the player in front of a loading bar that never fills.
     if (p.load->failed) {
-      if (p.op->error.empty()) {
-        p.op->error = p.load->error;
-        Log::Error("scene '" + p.name + "' failed to load: " + p.load->error);
-      }
-      continue;
+      p.op->error = p.load->error;
+      throw std::runtime_error("scene '" + p.name + "' failed to load: " + p.load->error);
     }
     p.op->progress = std::min(p.load->progress, 0.9f);
     if (!p.load->done || !p.op->allowSceneActivation) continue;

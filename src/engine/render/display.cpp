@@ -96,6 +96,14 @@ struct Display::Impl {
                                      FromFraction(e.tfinger.x, e.tfinger.y)});
         }
         break;
+      case SDL_TEXTINPUT:
+        out.push_back(TextEvent{e.text.text});
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) out.push_back(KeyEvent{Key::Backspace});
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) out.push_back(KeyEvent{Key::Enter});
+        if (e.key.keysym.sym == SDLK_ESCAPE) out.push_back(KeyEvent{Key::Escape});
+        break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -169,6 +177,14 @@ void Display::PollEvents(std::vector<DisplayEvent>& out) {
   if (!impl_->window) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->Translate(e, out);
+}
+
+void Display::SetTextInput(bool on) {
+  if (!impl_->window || on == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (on)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 void Display::WaitForEvent(int timeoutMilliseconds) {

@@ -39,6 +39,8 @@ class Display {
 
   // Appends what happened since the last call. Off screen nothing ever happens.
   void PollEvents(std::vector<DisplayEvent>& out);
+  // Typed text arrives as TextEvents only while this is on (an on-screen keyboard shows where there is one).
+  void SetTextInput(bool on);
   // Sleeps until an event is waiting or the time has passed; for a minimised loop. Returns at once off
   // screen.
   void WaitForEvent(int timeoutMilliseconds);

@@ -1,6 +1,8 @@
 // What the window tells the game, in the engine's own words: pointer presses and moves (mouse and fingers
-// alike) in target pixels, resizes, focus changes, the pointer leaving, and the request to quit.
+// alike) in target pixels, resizes, focus changes, the pointer leaving, typed text and editing keys, and the
+// request to quit.
 #pragma once
+#include <string>
 #include <variant>
 
 #include "engine/math/vec.hpp"
@@ -27,8 +29,16 @@ struct FocusLostEvent {};
 struct FocusGainedEvent {};
 struct PointerLeftEvent {};
 struct QuitEvent {};
+// Typed text (UTF-8), reported only while text input is on (Display::SetTextInput).
+struct TextEvent {
+  std::string utf8;
+};
+enum class Key { Backspace, Enter, Escape };
+struct KeyEvent {
+  Key key;
+};
 
-using DisplayEvent =
-    std::variant<PointerEvent, ResizedEvent, FocusLostEvent, FocusGainedEvent, PointerLeftEvent, QuitEvent>;
+using DisplayEvent = std::variant<PointerEvent, ResizedEvent, FocusLostEvent, FocusGainedEvent, PointerLeftEvent,
+                                  QuitEvent, TextEvent, KeyEvent>;
 
 }  // namespace eng

@@ -1,0 +1,74 @@
+// The stand-in home and level-complete screens (see their headers).
+#include <fmt/format.h>
+
+#include "core/audio_manager.hpp"
+#include "core/data_game.hpp"
+#include "core/game_manager.hpp"
+#include "core/gameplay_controller.hpp"
+#include "core/player_prefs.hpp"
+#include "engine/assets/type_registry.hpp"
+#include "engine/log/trace.hpp"
+#include "meta/complete_ui.hpp"
+#include "meta/home_ui.hpp"
+#include "services/analytics_events.hpp"
+
+namespace {
+const bool registered = [] {
+  eng::RegisterComponent<DotControllerOnCompleteUI>(
+      "DotControllerOnCompleteUI", [](auto& t) { t.Field("countDots", &DotControllerOnCompleteUI::countDots); });
+  eng::RegisterComponent<CompleteUI>("CompleteUI", [](auto& t) {
+    t.template Base<UIBase>();
+    t.Field("dotCurrent", &CompleteUI::dotCurrent);
+  });
+  eng::RegisterComponent<HomeUI>("HomeUI", [](auto& t) {
+    t.template Base<UIBase>();
+    t.Field("buttonPlay", &HomeUI::buttonPlay);
+    t.Field("textNumberLevel", &HomeUI::textNumberLevel);
+  });
+  return true;
+}();
+
+Morvane::Dev::GameManager& Manager() {
+  auto* gm = Morvane::Dev::GameManager::Instance();
+  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
+  return *gm;
+}
+}  // namespace
+
+int DotControllerOnCompleteUI::GetCountLackOfDots() const {
+  return std::max(0, countDots - PlayerPrefs::GetInt("countDotCollected", 0));
+}
+
+void CompleteUI::ShowWithCountSkull(int countSkull) {
+  countSkulls = countSkull;
+  isBackGameplay = false;
+  eng::Trace::Emit("screen", "CompleteUI", {{"skulls", countSkull}});
+  if (auto& c = Manager().gameplayController) c->UpdateDataNextLevel();
+  isBackGameplay = true;
+}
+
+void HomeUI::Start() {
+  if (!buttonPlay) return;
+  const eng::Handle<HomeUI> self(this);
+  buttonPlay->onClick.AddListener([self](const eng::EventArgs&) {
+    if (!self) return;
+    auto& gm = Manager();
+    if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
+    if (gm.numberLevelCurrent > gm.LevelOpenTo()) {
+      if (gm.textNotificationPooling) gm.textNotificationPooling->ShowText("Coming Soon!", 1);
+      return;
+    }
+    gm.gameplayController->ShowLevelCurrent([self](bool shown) {
+      if (!shown || !self) return;
+      auto& gm = Manager();
+      if (gm.gameplayUI) gm.gameplayUI->Show();
+      self->Hide();
+      AnalyticsEvents::intance().LogEvent(fmt::format("PLAY_LEVEL_{:03}", gm.numberLevelCurrent));
+    });
+  });
+}
+
+void HomeUI::Show() {
+  UIBase::Show();
+  if (textNumberLevel) textNumberLevel->text = fmt::format("Level {:02}", Manager().numberLevelCurrent);
+}

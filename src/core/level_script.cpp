@@ -1,5 +1,7 @@
 #include "core/level_script.hpp"
 
+#include "core/tween_extension.hpp"
+
 namespace {
 const bool registered =
     eng::RegisterComponent<LevelScript>("LevelScript", [](auto& t) { t.template Base<LevelBase>(); });
@@ -21,6 +23,22 @@ class ReactionCount {
   int& count_;
 };
 }  // namespace
+
+void LevelScript::SetInteractive(bool on) {
+  if (!controllInteractiveInGame)
+    throw std::logic_error(GetObject().Path() + ": the level has no ControllInteractiveInGame");
+  controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(on);
+}
+
+AudioManager& LevelScript::Audio() {
+  AudioManager* audio = AudioManager::Instance();
+  if (!audio) throw std::logic_error("the scene has no AudioManager");
+  return *audio;
+}
+
+eng::Tween LevelScript::MoveLocalTo(eng::Object& object, eng::Vec2 to, float speed) {
+  return TweenExtension::DoLocalMoveAutoKill(object, {to.x, to.y, 0}, speed).Ease(eng::Ease::Linear).SpeedBased();
+}
 
 void LevelScript::OnEnable() {
   if (!isWined && HasActionGame()) StartActionGame();

@@ -9,11 +9,21 @@
 //     ...
 //   }
 //   void Level5::CaseFail() { Lose(); StartReaction(HandleFail()); }
+//   eng::Routine Level5::HandleFail() {
+//     SetInteractive(false);
+//     PlaySound(Clips().tucGianAudioClip);
+//     co_await humanCharacter->SetActionCharacter("Angry", Loop::No, Restart::Yes);
+//     co_await MoveLocalTo(humanCharacter->GetObject(), *pointDoor, speedHumanMove);
+//     PutBack(*wrenchDrag);
+//     SetInteractive(true);
+//   }
 #pragma once
 #include <coroutine>
 #include <memory>
 
 #include "core/level_base.hpp"
+#include "engine/scene/object.hpp"
+#include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 
 class LevelScript : public LevelBase {
@@ -44,6 +54,27 @@ class LevelScript : public LevelBase {
 
   // Runs a reaction routine, counted as running until it ends or is stopped.
   eng::RoutineHandle StartReaction(eng::Routine reaction);
+
+  // Interaction off / on: every drop target and pickable collider of the level. On unless won does nothing
+  // once the level is won.
+  void SetInteractive(bool on);
+  void SetInteractiveUnlessWon() {
+    if (!isWined) SetInteractive(true);
+  }
+
+  // The sound catalogue and its one-shots.
+  static AudioManager& Audio();
+  static const AudioClipData& Clips() { return Audio().Clips(); }
+  static void PlaySound(const eng::AudioClipRef& clip, float volume = 1, float delay = 0) {
+    Audio().PlayOneShot(clip, volume, delay);
+  }
+
+  // A run or flight to a point's local position (z 0): linear at `speed` units a second, replacing the move the
+  // object was making. co_await it to wait for the arrival.
+  static eng::Tween MoveLocalTo(eng::Object& object, eng::Vec2 to, float speed);
+  static eng::Tween MoveLocalTo(eng::Object& object, const eng::Object& point, float speed) {
+    return MoveLocalTo(object, point.LocalPosition().xy(), speed);
+  }
 
   // Play-or-resume: starts the loop when the field is empty and keeps the player, else resumes it.
   template <class Player, class StartLoop>

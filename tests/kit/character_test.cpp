@@ -47,6 +47,41 @@ TEST_F(CharacterFixture, ARequestForTheAnimationAlreadyAskedForIsSkippedUnlessFo
   EXPECT_EQ(again->TrackTime(), 0) << "forced: from the beginning";
 }
 
+// A routine that plays an animation and waits for it, the way level reactions read.
+struct Actor : eng::Component {
+  eng::Handle<Character> figure;
+  std::vector<std::string> said;
+  eng::Routine Act() {
+    co_await figure->SetActionCharacter("Throw", Loop::No, Restart::Yes);
+    said.push_back("thrown");
+    co_await figure->SetActionCharacter("Throw", Loop::No, Restart::No);  // already asked for: nothing to wait for
+    said.push_back("again at once");
+    co_await figure->SetActionCharacter("Walk", Loop::Yes, Restart::Yes);
+    said.push_back("walked one pass");
+  }
+};
+
+TEST_F(CharacterFixture, AReactionWaitsForAnAnimationByAwaitingItsEntry) {
+  Character& man = Figure();
+  auto& actor = world.CreateObject("actor").Add<Actor>();
+  actor.figure = man;
+  actor.StartRoutine(actor.Act());
+  RunFor(0.4);
+  EXPECT_TRUE(actor.said.empty()) << "Throw lasts 0.5 s";
+  RunFor(0.2);
+  EXPECT_EQ(actor.said, (std::vector<std::string>{"thrown", "again at once"}));
+  RunFor(1.1);
+  EXPECT_EQ(actor.said.size(), 3u) << "a looped animation is waited for to the end of its first pass";
+
+  auto& stalled = world.CreateObject("stalled").Add<Actor>();
+  stalled.figure = man;
+  stalled.StartRoutine(stalled.Act());
+  RunFor(0.1);
+  man.SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
+  RunFor(2);
+  EXPECT_TRUE(stalled.said.empty()) << "an animation replaced before its end never completes";
+}
+
 TEST_F(CharacterFixture, AClearedFigureKeepsItsEmptyNameThroughSetActive) {
   Character& man = Figure();
   man.SetEmptyCharacter();

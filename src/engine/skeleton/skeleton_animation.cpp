@@ -100,6 +100,11 @@ void SkeletonAnimation::AppendDrawItems(std::vector<SkeletonDrawItem>& out) cons
                              {sortingLayer.index, orderInLayer, maskInteraction}, out);
 }
 
+void SkeletonAnimation::AppendDrawItems(const Affine& figureTo, std::vector<SkeletonDrawItem>& out) const {
+  if (!skeleton_) return;
+  skeleton_->AppendDrawItems(figureTo, color, {sortingLayer.index, orderInLayer, maskInteraction}, out);
+}
+
 void SkeletonAnimation::AcquirePictures() {
   auto* library = GetWorld().FindService<PictureLibrary>();
   if (!library || !skeletonData) return;

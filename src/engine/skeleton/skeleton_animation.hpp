@@ -61,6 +61,8 @@ class SkeletonAnimation : public RendererComponent {
   virtual DrawSurface Surface() const { return DrawSurface::World; }
   // Appends this frame's pictures, back to front, placed by the object's current world matrix.
   void AppendDrawItems(std::vector<SkeletonDrawItem>& out) const;
+  // The same, placed by the given matrix from the figure's own units instead.
+  void AppendDrawItems(const Affine& figureTo, std::vector<SkeletonDrawItem>& out) const;
   // Adds the pictures to the frame (world figures only; the screen-space variant is drawn by the UI).
   void Collect(DrawContext& ctx) override;
   // Asks the picture library for every picture the figure may show, so they are ready when shown.

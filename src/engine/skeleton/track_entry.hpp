@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/routine.hpp"
 #include "engine/scene/handle.hpp"
 #include "engine/skeleton/animation.hpp"
 
@@ -117,5 +118,15 @@ class TrackEntry : public Lifetime {
   std::vector<std::function<void()>> start_, interrupt_, end_, complete_;
   std::vector<std::function<void(const AnimationEvent&)>> event_;
 };
+
+// Waiting for an animation: `co_await figure->SetActionCharacter("Pick", Loop::No, Restart::Yes);` resumes
+// at the entry's first completion (the end of its first pass). An entry replaced before its end never
+// completes, so the wait goes on; an empty handle (nothing was started) resumes at once.
+inline WaitAwaiter operator co_await(const Handle<TrackEntry>& entry) {
+  if (!entry) return WaitUntil([] { return true; });
+  auto done = std::make_shared<bool>(false);
+  entry->OnComplete([done] { *done = true; });
+  return WaitUntil([done] { return *done; });
+}
 
 }  // namespace eng

@@ -28,6 +28,14 @@ struct UiDrawContext {
   UiDrawCommand& Add(UiDrawKind kind, const Object& source, Color tint);
 };
 
+// Something other than a UI graphic that draws itself on a canvas where its object stands (a cut-out figure on
+// a screen). It takes no pointer.
+class UiDrawable {
+ public:
+  virtual ~UiDrawable() = default;
+  virtual void DrawUi(UiDrawContext& ctx) const = 0;
+};
+
 class UiGraphic : public Component, public Animatable {
  public:
   Color color{1, 1, 1, 1};

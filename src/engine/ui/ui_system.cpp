@@ -142,6 +142,11 @@ void UiSystem::Visit(Object& o, Walk walk, std::vector<UiDrawCommand>* draw, std
         for (const UiVertex& v : RectangleMesh(screenRect)) c.triangles.push_back(v);
       }
       if (hits && walk.blocks) hits->push_back({&o, {}, {}, true, {}});
+    } else if (auto* d = dynamic_cast<const UiDrawable*>(comp.get())) {
+      if (draw && walk.alpha > 0) {
+        UiDrawContext ctx{metrics_, toScreen, rect, walk.alpha, walk.clip, walk.canvasOrder, *draw};
+        d->DrawUi(ctx);
+      }
     } else if (auto* f = dynamic_cast<const InputField*>(comp.get())) {
       if (draw && walk.alpha > 0)
         f->DrawCaret({metrics_, toScreen, rect, walk.alpha, walk.clip, walk.canvasOrder, *draw});

@@ -11,6 +11,11 @@
 #include "engine/skeleton/bone_follower.hpp"
 #include "engine/skeleton/skeleton_graphic.hpp"
 #include "engine/skeleton/skeleton_system.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_metrics.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "rig_files.hpp"
 
 namespace eng {
@@ -157,6 +162,52 @@ TEST_F(FigureFixture, AScreenFigureIsDrawnInTheInterfaceOnly) {
   EXPECT_EQ(inWorld.size(), 3u);
   EXPECT_EQ(onScreen.size(), 4u);
   EXPECT_EQ(onScreen.back().image, "arm/glove-open.svg");
+}
+
+// Every picture 40 x 20 canvas units; no text.
+struct FlatMetrics : UiMetrics {
+  std::optional<Vec2> PictureSize(std::string_view) const override { return Vec2{40, 20}; }
+  Vec2 MeasureText(const TextQuery&) const override { return {}; }
+};
+
+TEST_F(FigureFixture, AScreenFigureDrawsItsPicturesOnTheCanvasAroundItsPivot) {
+  FlatMetrics metrics;
+  UiSystem& ui = world.Install<UiSystem>(metrics);
+  Object& canvas = world.CreateObject("Canvas");
+  canvas.Add<Canvas>().referenceResolution = {1080, 1920};
+  canvas.Add<RectTransform>();
+  ui.SetScreenSize({540, 960});  // half the reference: a canvas unit is half a pixel
+  Object& holder = world.CreateObject("Monster", &canvas);
+  auto& rt = holder.Add<RectTransform>();
+  rt.sizeDelta = {200, 200};
+  auto& figure = holder.Add<SkeletonGraphic>(carrier, "Carry", Loop::Yes);
+  Run(1);
+  std::vector<SkeletonDrawItem> items;
+  figure.AppendDrawItems(Affine::TRS({}, 0, {100, 100}), items);
+
+  const auto draw = [&] {
+    std::vector<UiDrawCommand> commands;
+    ui.Draw(commands);
+    return commands;
+  };
+  std::vector<UiDrawCommand> shown = draw();
+  ASSERT_EQ(shown.size(), items.size());
+  for (size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(shown[i].kind, UiDrawKind::Picture);
+    EXPECT_EQ(shown[i].picture, items[i].image) << "back to front, as the figure poses them";
+    ASSERT_EQ(shown[i].triangles.size(), 6u);
+    // The picture's top-left corner: the pose from the figure's origin (y up, 100 canvas units a unit),
+    // then the canvas (y down, half a pixel a unit) from the screen's centre, where the holder stands.
+    const Vec2 posed = items[i].transform.Apply({0, 0});
+    EXPECT_NEAR(shown[i].triangles[0].position.x, 270 + posed.x * 0.5f, 0.01f);
+    EXPECT_NEAR(shown[i].triangles[0].position.y, 480 - posed.y * 0.5f, 0.01f);
+  }
+
+  rt.anchoredPosition = {100, 0};
+  EXPECT_NEAR(draw()[0].triangles[0].position.x, shown[0].triangles[0].position.x + 50, 0.01f)
+      << "it follows its holder across the canvas";
+  holder.Add<CanvasGroup>().alpha = 0;
+  EXPECT_TRUE(draw().empty()) << "a faded-out screen draws nothing of it";
 }
 
 TEST_F(FigureFixture, ATemplateBuildsAFigureFromItsRigFile) {

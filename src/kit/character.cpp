@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/assets/type_registry.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
@@ -100,6 +101,11 @@ void Character::SetActionCharacterEvent(const std::string& name) {
   SetActionCharacter(name, eng::Loop::Yes, Restart::Yes);
 }
 
+// Playthroughs wait for a figure's animation by its name.
+void Character::Traced(const std::string& name) const {
+  eng::Trace::Emit("animation", name, {{"figure", GetObject().Name()}});
+}
+
 eng::Handle<eng::TrackEntry> Character::Started(eng::Handle<eng::TrackEntry> entry) {
   // The hider's slots go again whenever a queued animation begins; an entry that is current at once has
   // reported its start before this listener exists, so a prop a level just showed stays in view through it.
@@ -115,6 +121,7 @@ eng::Handle<eng::TrackEntry> Character::SetActionCharacter(const std::string& na
   if (isSetNew == Restart::No && name == animAction) return {};
   animAction = name;
   emptied_ = false;
+  Traced(name);
   return Started(Skeleton().State().SetAnimation(0, name, loop));
 }
 
@@ -123,6 +130,7 @@ eng::Handle<eng::TrackEntry> Character::AddActionCharacter(const std::string& na
   if (isSetNew == Restart::No && name == animAction) return {};
   animAction = name;
   emptied_ = false;
+  Traced(name);
   eng::Handle<eng::TrackEntry> entry = Skeleton().State().AddAnimation(0, name, loop, delay);
   if (entry) entry->SetMixDuration(mixDuration);
   return Started(entry);

@@ -3,7 +3,6 @@
 // in its ear makes it snap its jaws shut on him.
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
 #include "kit/object_drag.hpp"
@@ -42,7 +41,7 @@ class Level3 : public LevelScript {
     StartReaction(HandleTrue());
   }
 
-  void PlaySoundLoop() { Audio().PlayOneShot(Audio().Clips().nhanVatNamCuoiAudioClip, 1, 0); }
+  void PlaySoundLoop() { PlaySound(Clips().nhanVatNamCuoiAudioClip); }
 
  protected:
   eng::Routine ActionGame() override {
@@ -51,16 +50,14 @@ class Level3 : public LevelScript {
   }
 
  private:
-  static AudioManager& Audio() { return *AudioManager::Instance(); }
-
   void StartLaughing() {
     InvokeRepeating(kLaughCall, [this] { PlaySoundLoop(); }, kLaughFirst, kLaughPeriod);
   }
 
   eng::Routine HandleFail() {
-    Interaction(false);
-    Audio().PlayOneShot(Audio().Clips().nhanVatNamCuoiAudioClip, 1, 0);
-    co_await MoveTo(*chimObjectDrag, *pointPlaceChim);
+    SetInteractive(false);
+    PlaySound(Clips().nhanVatNamCuoiAudioClip);
+    co_await MoveLocalTo(chimObjectDrag->GetObject(), *pointPlaceChim, speedMovement);
 
     chimCharacter->SetActionCharacter("Attract_Attention", eng::Loop::Yes, Restart::Yes);
     co_await eng::Wait(timeWaitBirdAttackAttentionEmoji);
@@ -77,18 +74,18 @@ class Level3 : public LevelScript {
 
     caSauCharacter->SetActionCharacter("Sleep", eng::Loop::Yes, Restart::Yes);
     StartLaughing();
-    Interaction(true);
+    SetInteractive(true);
   }
 
   eng::Routine HandleTrue() {
-    Interaction(false);
+    SetInteractive(false);
     Audio().Stop(TypeAudio::Sound);
     coiObjectDrag->PlayAnim("Idle");
-    auto& tweens = GetWorld().Get<eng::TweenSystem>();
-    tweens.RotateLocal(coiObjectDrag->GetObject(), -35, 0.5f);
-    co_await MoveTo(*coiObjectDrag, *pointPlaceCoi);
+    eng::Object& horn = coiObjectDrag->GetObject();
+    GetWorld().Get<eng::TweenSystem>().RotateLocal(horn, -35, 0.5f);
+    co_await MoveLocalTo(horn, *pointPlaceCoi, speedMovement);
 
-    Audio().PlayOneShot(Audio().Clips().coiPhatRaTiengToAudioClip, 1, 0);
+    PlaySound(Clips().coiPhatRaTiengToAudioClip);
     coiObjectDrag->objectCharacter->SetTimeScale(1);
     co_await eng::Wait(timeDelayCaSauCan);
 
@@ -96,29 +93,12 @@ class Level3 : public LevelScript {
     caSauCharacter->AddActionCharacter("Swallow_Loop", eng::Loop::Yes, 0, Restart::Yes, 0.2f);
     co_await eng::Wait(timeDelayCaSauCanXong);
 
-    Audio().PlayOneShot(Audio().Clips().nhanVatHetKhiBiCaSauCapAudioClip, 1, 0);
+    PlaySound(Clips().nhanVatHetKhiBiCaSauCapAudioClip);
     nguoiCharacter->SetActionCharacter("Die", eng::Loop::No, Restart::Yes);
     fxBlood->SetActive(true);
     bloodHumanDieArray.at(0).SetActive();
     ShowItemCollectEndLevel1();
     CompleteLevel();
-  }
-
-  void Interaction(bool on) { controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(on); }
-
-  // The prop travels in its parent's space to where the point lies, at the level's speed.
-  eng::WaitAwaiter MoveTo(ObjectDrag& prop, const eng::Object& point) {
-    eng::Object& o = prop.GetObject();
-    const eng::Vec2 world = point.Position().xy();
-    const eng::Vec2 to = o.Parent() ? o.Parent()->InverseTransformPoint(world) : world;
-    eng::Flag arrived;
-    GetWorld()
-        .Get<eng::TweenSystem>()
-        .MoveLocal(o, {to.x, to.y, o.LocalPosition().z}, speedMovement)
-        .SpeedBased()
-        .Ease(eng::Ease::Linear)
-        .OnComplete(arrived.Setter());
-    return eng::WaitUntil([arrived] { return arrived.IsSet(); });
   }
 };
 

@@ -51,7 +51,8 @@ class Level3 : public LevelScript {
 
  private:
   void StartLaughing() {
-    InvokeRepeating(kLaughCall, [this] { PlaySoundLoop(); }, kLaughFirst, kLaughPeriod);
+    InvokeRepeating(
+        kLaughCall, [this] { PlaySoundLoop(); }, kLaughFirst, kLaughPeriod);
   }
 
   eng::Routine HandleFail() {

@@ -62,6 +62,17 @@ class LevelScript : public LevelBase {
     if (!isWined) SetInteractive(true);
   }
 
+  // A flag set when the animation entry completes its first pass, for a wait further on than the next line
+  // (an empty entry: set at once).
+  static eng::Flag Completion(const eng::Handle<eng::TrackEntry>& entry) {
+    eng::Flag done;
+    if (entry)
+      entry->OnComplete(done.Setter());
+    else
+      done.Set();
+    return done;
+  }
+
   // The sound catalogue and its one-shots.
   static AudioManager& Audio();
   static const AudioClipData& Clips() { return Audio().Clips(); }
@@ -76,18 +87,24 @@ class LevelScript : public LevelBase {
     return MoveLocalTo(object, point.LocalPosition().xy(), speed);
   }
 
-  // Play-or-resume: starts the loop when the field is empty and keeps the player, else resumes it.
-  template <class Player, class StartLoop>
-  static void PlayOrResume(eng::Handle<Player>& player, StartLoop&& startLoop) {
+  // A loop player of the level: started with the clip when the field is empty (kept there), else resumed
+  // when paused.
+  static void PlayOrResume(AudioPlayerRef& player, const eng::AudioClipRef& clip, float volume = 1) {
     if (player)
-      player->UnPause();
+      player.UnPause();
     else
-      player = startLoop();
+      player = Audio().PlayLoopSound(clip, volume, 0);
   }
-  // Stops a loop and clears its field: the pool hands stopped players to other sounds.
-  template <class Player>
-  static void StopLoop(eng::Handle<Player>& player) {
-    if (player) player->Stop();
+  static void PauseLoop(const AudioPlayerRef& player) {
+    if (player) player.Pause();
+  }
+  // Stops a loop that is playing; the field keeps the reference (a stopped player belongs to the pool).
+  static void StopIfPlaying(const AudioPlayerRef& player) {
+    if (player && player.State() == StateAudio::Playing) player.Stop();
+  }
+  // Stops a loop and clears its field.
+  static void StopLoop(AudioPlayerRef& player) {
+    if (player) player.Stop();
     player.reset();
   }
 

@@ -107,6 +107,8 @@ void Character::Traced(const std::string& name) const {
 }
 
 eng::Handle<eng::TrackEntry> Character::Started(eng::Handle<eng::TrackEntry> entry) {
+  // Traced so that playthroughs can wait for what a figure is told to act.
+  if (entry) eng::Trace::Emit("animation", entry->AnimationName(), {{"object", GetObject().Name()}});
   // The hider's slots go again whenever a queued animation begins; an entry that is current at once has
   // reported its start before this listener exists, so a prop a level just showed stays in view through it.
   if (entry)

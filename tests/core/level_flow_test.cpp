@@ -1,6 +1,7 @@
 // The level flow end to end on a small gameplay scene: the manager's start and gold, the controller's loads
 // and transition (late, failed and refused ones included), the level contract's end of level, and the script
 // frame.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@
 #include "engine/messages/message_bus.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/camera.hpp"
+#include "engine/skeleton/rig_library.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/touch/touch_input.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "services/ads_manager.hpp"
@@ -97,6 +100,19 @@ struct SlowProvider : eng::DependencyProvider {
   }
 };
 
+// The monster's animations, its feast long enough that no test here sees the monster get past it.
+const char* kMonsterRig = R"(
+bones: [{name: root}]
+animations:
+  Idle1: {duration: 1}
+  Idle4: {duration: 1}
+  Idle6: {duration: 1}
+  Eat: {duration: 60}
+  Fly1: {duration: 1}
+  Fly2: {duration: 1}
+  Fly3: {duration: 1}
+)";
+
 struct Boot {
   bool editLevel = false;
   int levelOpenTo = 84;
@@ -104,13 +120,16 @@ struct Boot {
 };
 
 struct FlowFixture : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gt_level_flow_test_" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gt_level_flow_test_" + std::to_string(::getpid()));
   std::unique_ptr<eng::World> world;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;
   std::unique_ptr<eng::SortingLayers> layers;
   eng::MessageBus bus;
   SlowProvider slow;
+  eng::RigLibrary rigs{[](const std::string&) { return std::optional<std::string>(kMonsterRig); },
+                       eng::RigLibrary::ImageExists()};
   bool faultsExpected = false;  // a test of failed loads sets this
   std::vector<std::pair<std::string, std::string>> trace;
   std::vector<int> goldMessages;
@@ -199,6 +218,8 @@ children:
     blocker->SetActive(false);
     eng::Object& hudObject = w.CreateObject("GameplayUI", &root);
     hud = &hudObject.Add<GameplayUI>();
+    hud->textNumberLevel = &w.CreateObject("Level", &hudObject).Add<eng::UiText>();
+    hud->textDetailLevel = &w.CreateObject("Banner", &hudObject).Add<eng::UiText>();
     for (auto* button : {&hud->hintStateCG, &hud->skipStateCG}) {
       eng::Object& o = w.CreateObject(button == &hud->hintStateCG ? "Hint" : "Skip", &hudObject);
       o.Add<eng::CanvasGroup>();
@@ -217,16 +238,25 @@ children:
     eng::Object& edit = w.CreateObject("EditLevels", &levels);
     if (b.editLevel) w.CreateObject("Level3", &edit).Add<FlowTestLevel>();
     eng::Object& monsterObject = w.CreateObject("Monster", &root);
+    monsterObject.SetActive(false);
+    monsterObject.Add<eng::SkeletonAnimation>(rigs.Load("monster.rig.yaml"), "Idle1", eng::Loop::Yes);
     monster = &monsterObject.Add<MonsterCharacter>();
+    monster->durationShow = 0;  // the feast starts as the monster is called
+    monster->pointMouth = &w.CreateObject("Mouth", &monsterObject);
+    monster->itemCollectControllOnMonster =
+        &w.CreateObject("Icons", &monsterObject).Add<ItemCollectControllOnMonster>();
     controller->timeMoveNextLevel = 1;
     controller->pointLevelNext = &pointNext;
     controller->pointMoveNextLevel = &pointMove;
     controller->doorNextLevel = door;
     controller->monterCharacter = monster;
     controller->editLevelsObject = &edit;
-    controller->itemCollectEndLevel1 = &w.CreateObject("Item1", &root).Add<ItemCollectEndLevel>();
-    controller->itemCollectEndLevel2 = &w.CreateObject("Item2", &root).Add<ItemCollectEndLevel>();
-    controller->itemCollectEndLevel3 = &w.CreateObject("Item3", &root).Add<ItemCollectEndLevel>();
+    for (auto* item : {&controller->itemCollectEndLevel1, &controller->itemCollectEndLevel2,
+                       &controller->itemCollectEndLevel3}) {
+      *item = &w.CreateObject("Item", &root).Add<ItemCollectEndLevel>();
+      (*item)->pointItemCollectEndLevelMoveTo = &w.CreateObject("ItemSpot", &root);
+      (*item)->durationMoveTo = 0;  // the items arrive as soon as they are shown
+    }
     gm = &w.CreateObject("GameManager", &root).Add<GameManager>();
     auto info = std::make_shared<InformationProject>();
     info->levelOpenTo = b.levelOpenTo;
@@ -381,11 +411,11 @@ TEST_F(FlowFixture, LevelSevenLoadsByKeyPreloadsEightAndLogsItsFirstShowingOnce)
   EXPECT_EQ(controller->levelCurrent->GetObject().Name(), "Level7");
   EXPECT_EQ(FileOf(controller->levelNextLoaded), "levels/08/level.yaml");
   EXPECT_FALSE(controller->isNextingLevel);
-  EXPECT_EQ(hud->levelLabel, "Level 07");
+  EXPECT_EQ(hud->textNumberLevel->text, "Level 07");
   bool shown = false;
   controller->ShowLevelCurrent([&](bool ok) { shown = ok; });
   EXPECT_TRUE(shown);
-  EXPECT_EQ(hud->detailText, "Banner 7");
+  EXPECT_EQ(hud->textDetailLevel->text, "Banner 7");
   EXPECT_EQ(PlayerPrefs::GetInt("FIRST_PLAY_LEVEL_007"), 1);
   controller->ShowLevelCurrent();
   EXPECT_EQ(Count("analytics", "FIRST_PLAY_LEVEL_007"), 1);
@@ -404,12 +434,12 @@ TEST_F(FlowFixture, TheLastPlayableLevelPreloadsNothingAndBeyondItNothingLoads) 
     PlayerPrefs::SetInt("currentLevel", c.current);
     NewWorld();
     BootScene({.levelOpenTo = 5});
-    hud->levelLabel = "untouched";
+    hud->textNumberLevel->text = "untouched";
     controller->GameplayShow(false);
     Run(0.2);
     EXPECT_EQ(bool(controller->levelCurrent), c.loads) << c.current;
     EXPECT_FALSE(controller->levelNextLoaded) << c.current;
-    EXPECT_EQ(hud->levelLabel, c.loads ? "Level 05" : "untouched");
+    EXPECT_EQ(hud->textNumberLevel->text, c.loads ? "Level 05" : "untouched");
   }
 }
 
@@ -446,7 +476,7 @@ TEST_F(FlowFixture, TheTransitionSlidesOnceAndLeavesEverythingInPlace) {
   EXPECT_FALSE(door->ActiveSelf());
   EXPECT_EQ(door->LocalPosition(), (eng::Vec3{10, 1, 0}));
   EXPECT_EQ(AdsManager::intance().count_PlayLevel_Show_Inter_Remote, 1);
-  EXPECT_EQ(hud->levelLabel, "Level 02");
+  EXPECT_EQ(hud->textNumberLevel->text, "Level 02");
   EXPECT_EQ(PlayerPrefs::GetInt("currentLevel"), 2);
   EXPECT_EQ(Count("analytics", "FIRST_PLAY_LEVEL_002"), 1);
   Run(0.1);
@@ -566,7 +596,7 @@ TEST_F(FlowFixture, TheMonsterComesOnlyWhenEveryConfiguredItemIsIn) {
     level->ShowItemCollectEndLevel1();
     if (c.callSecond) level->ShowItemCollectEndLevel2();
     EXPECT_TRUE(blocker->ActiveSelf()) << c.name << ": the first item raises the blocker at once";
-    EXPECT_FALSE(hud->buttonsOn) << c.name;
+    EXPECT_FALSE(hud->hintStateCG->isState) << c.name;
     EXPECT_FALSE(level->controllInteractiveInGame
                      ? level->controllInteractiveInGame->isActivePickInteractiveAndDrop
                      : false)

@@ -56,7 +56,7 @@ class Builder {
       auto used = options_.resolveUse(use->AsString());
       auto& usedCtx = NewContext(*used);
       Object& obj = BuildNode(usedCtx, used, used->Root(), parent, scene, rootActive);
-      return Fill(ctx, file, node, obj, rootActive);
+      return Fill(ctx, file, node, obj, rootActive, Over::UsedFile);
     }
 
     const Value* name = node.Find("name");
@@ -67,11 +67,15 @@ class Builder {
   }
 
   // Gives a new object its placement, components and children from `node`; a fault removes it again.
+  // What a node's placement lands on: a new object, or the root of a file it uses (whose own values stand
+  // where the node says nothing, its active flag included).
+  enum class Over { NewObject, UsedFile };
+
   Object& Fill(BuildContext& ctx, const std::shared_ptr<const ObjectTemplate>& file, const Value& node, Object& obj,
-               bool* rootActive) {
+               bool* rootActive, Over over = Over::NewObject) {
     try {
       if (!ctx.HasRoot()) ctx.SetRoot(obj);
-      ApplyPlacement(ctx, node, obj, rootActive);
+      ApplyPlacement(ctx, node, obj, rootActive, over);
       ctx.SetCurrent(obj);
       BuildComponentsAndChildren(ctx, file, node, obj);
     } catch (...) {
@@ -81,7 +85,7 @@ class Builder {
     return obj;
   }
 
-  void ApplyPlacement(BuildContext& ctx, const Value& node, Object& obj, bool* rootActive) {
+  void ApplyPlacement(BuildContext& ctx, const Value& node, Object& obj, bool* rootActive, Over over) {
     if (auto* v = node.Find("name")) obj.SetName(v->AsString());
     if (auto* v = node.Find("position")) {
       Vec3 p;
@@ -99,6 +103,7 @@ class Builder {
       }
       obj.SetLocalScale(s);
     }
+    if (over == Over::UsedFile && !node.Find("active")) return;
     const bool active = node.Find("active") ? node.Get("active").AsBool() : (rootActive ? *rootActive : true);
     if (rootActive)
       *rootActive = active;

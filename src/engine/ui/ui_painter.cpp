@@ -93,10 +93,11 @@ const UiPainter::TextPicture& UiPainter::Text(const UiDrawCommand& c) {
 }
 
 void UiPainter::DrawText(const UiDrawCommand& c) {
+  // Text scaled down below a pixel (a banner growing in from nothing) has nothing to show yet.
+  const Vec2 box = c.boxSize * c.pixelScale;
+  if (box.x <= 0 || box.y <= 0 || c.look.fontSize * c.pixelScale < 1) return;
   const TextPicture& t = Text(c);
   if (t.texture.empty()) return;
-  const Vec2 box = c.boxSize * c.pixelScale;
-  if (box.x <= 0 || box.y <= 0) return;
   const float hx = c.look.horizontal == HorizontalAlign::Left    ? 0.f
                    : c.look.horizontal == HorizontalAlign::Right ? 1.f
                                                                  : 0.5f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/assets/loader.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/assets/yaml_reader.hpp"
@@ -113,6 +115,37 @@ children:
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy, &root);
   EXPECT_EQ(copy->Get<Widget>()->buddy.get(), copy->Find("arm/hand"));
+}
+
+TEST_F(LoaderFixture, AUsedFileKeepsItsOwnValuesWhereTheUsingNodeSaysNothing) {
+  const std::map<std::string, std::shared_ptr<ObjectTemplate>> files = {
+      {"parts/lamp.yaml", Parse("name: lamp\nactive: false\nposition: [1, 1]\ncomponents: [{Widget: {count: 4}}]\n")},
+      {"parts/shown.yaml", Parse("name: shown\n")}};
+  BuildOptions options;
+  options.resolveUse = [&files](const std::string& path) { return files.at(path); };
+  auto t = Parse(R"(
+name: room
+children:
+  - use: parts/lamp.yaml
+  - use: parts/lamp.yaml
+    name: lit
+    active: true
+    position: [5, 0]
+  - use: parts/shown.yaml
+    active: false
+)");
+  Object& room = BuildFromTemplate(world, t, options);
+  Object* lamp = room.Find("lamp");
+  ASSERT_NE(lamp, nullptr);
+  EXPECT_FALSE(lamp->ActiveSelf()) << "the used file's own flag stands";
+  EXPECT_FLOAT_EQ(lamp->LocalPosition().x, 1);
+  EXPECT_EQ(lamp->Get<Widget>()->count, 4);
+  Object* lit = room.Find("lit");
+  ASSERT_NE(lit, nullptr);
+  EXPECT_TRUE(lit->ActiveSelf()) << "the using node overrides what it names";
+  EXPECT_FLOAT_EQ(lit->LocalPosition().x, 5);
+  ASSERT_NE(room.Find("shown"), nullptr);
+  EXPECT_FALSE(room.Find("shown")->ActiveSelf());
 }
 
 TEST_F(LoaderFixture, BadContentNamesFileLineAndName) {

@@ -1,0 +1,39 @@
+// The monster as it stands on the home and level-complete screens: a figure of the screen canvas that plays
+// one idle after another while it is shown, wears the skin it is given (and can hand that skin on to the
+// gameplay monster), rises while the skin shop is open, and fades in and out.
+#pragma once
+#include "core/skin_datas.hpp"
+#include "engine/math/vec.hpp"
+#include "engine/routine/routine.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/skeleton/skeleton_graphic.hpp"
+
+// Whether a skin change on a screen's figure also dresses the gameplay monster.
+enum class UpdateMonsterCharacter { No, Yes };
+
+class MonsterUI : public eng::Component {
+ public:
+  float timeNextAnim = 3;  // seconds a looping idle plays before the next pick
+  eng::Handle<eng::SkeletonGraphic> skeletonGraphic;
+  eng::Vec2 posStart;
+  SkinDataInfor skinDataInfor;  // the skin shown; empty (id 0) until the first change
+
+  void ChangeSkin(const SkinDataInfor& skin, UpdateMonsterCharacter isUpdateMonsterCharacter);
+  void MoveUp();
+  void MoveDefault();
+  void Show();
+  void Hide();
+  // The idle routine now running, for those who watch it.
+  bool IdleRunning() const { return idle_.Running(); }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  eng::Routine HandleShow();
+  void StartIdle();
+  void Fade(float to);
+  eng::SkeletonGraphic& Figure();
+  eng::RoutineHandle idle_;
+};

@@ -1,0 +1,265 @@
+// A small gameplay scene for the monster, the end items and the HUD: the game manager with its touch root and
+// blocker, the level controller with two plain levels to slide between, the monster on a figure read from
+// memory (its feast with the clap and the chomp), the three end items, the stand-in home and level-complete
+// screens, and the real HUD built from its scene file. Trace lines are collected.
+#pragma once
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_context.hpp"
+#include "core/game_manager.hpp"
+#include "core/gameplay_controller.hpp"
+#include "core/level_base.hpp"
+#include "core/player_prefs.hpp"
+#include "engine/anim/animator_system.hpp"
+#include "engine/assets/asset_db.hpp"
+#include "engine/assets/loader.hpp"
+#include "engine/assets/scene_manager.hpp"
+#include "engine/draw/sorting_layers.hpp"
+#include "engine/log/trace.hpp"
+#include "engine/prefs/pref_store.hpp"
+#include "engine/skeleton/rig_library.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/tween/tween.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "engine/ui/ui_metrics.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "meta/gameplay_ui.hpp"
+#include "meta/monster_character.hpp"
+#include "services/ads_manager.hpp"
+
+namespace meta_test {
+
+// Timings of the test feast: the clap at 0.3 s, the chomp at 0.6 s, the end at 1 s.
+inline const char* kMonsterRig = R"(
+bones:
+  - {name: root}
+  - {name: mouth-point, parent: root, y: 300}
+animations:
+  Idle1: {duration: 1}
+  Idle4: {duration: 1}
+  Idle6: {duration: 0.5}
+  Eat: {duration: 1, events: [{time: 0.3, name: VoiTay}, {time: 0.6, name: Eat}]}
+  Fly1: {duration: 1}
+  Fly2: {duration: 1}
+  Fly3: {duration: 1}
+)";
+
+// The screens' figure: the eleven idles.
+inline const char* kScreenRig = R"(
+bones: [{name: root}]
+animations:
+  Idle1: {duration: 1}
+  Idle2: {duration: 1}
+  Idle3: {duration: 1}
+  Idle4: {duration: 1}
+  Idle5: {duration: 1}
+  Idle6: {duration: 1}
+  Idle7: {duration: 1}
+  Idle8: {duration: 1}
+  Idle9: {duration: 1}
+  Idle10: {duration: 1}
+  Idle11: {duration: 1}
+)";
+
+// The HUD is laid out but never drawn here.
+struct NoMetrics : eng::UiMetrics {
+  std::optional<eng::Vec2> PictureSize(std::string_view) const override { return std::nullopt; }
+  eng::Vec2 MeasureText(const eng::TextQuery&) const override { return {}; }
+};
+
+struct Trace {
+  std::string kind, name;
+  nlohmann::json fields;
+};
+
+struct MetaWorld {
+  std::filesystem::path dir;
+  std::unique_ptr<eng::PrefStore> prefs;
+  std::unique_ptr<eng::AssetDb> db;
+  eng::SortingLayers layers;
+  eng::RigLibrary rigs{
+      [](const std::string& path) {
+        return std::optional<std::string>(path == "screen.rig.yaml" ? kScreenRig : kMonsterRig);
+      },
+      eng::RigLibrary::ImageExists()};
+  NoMetrics metrics;
+  std::unique_ptr<eng::World> world;
+  std::vector<Trace> trace;
+
+  Morvane::Dev::GameManager* gm = nullptr;
+  Morvane::Dev::GameplayController* controller = nullptr;
+  MonsterCharacter* monster = nullptr;
+  GameplayUI* hud = nullptr;
+  HomeUI* home = nullptr;
+  CompleteUI* complete = nullptr;
+  HintControll* hint = nullptr;
+  eng::Object* touchRoot = nullptr;
+  eng::Object* blocker = nullptr;
+  eng::Object* mouth = nullptr;
+  ItemCollectEndLevel* items[3] = {};
+
+  explicit MetaWorld(int levelOpenTo = 3)
+      : dir(std::filesystem::temp_directory_path() / ("gt_meta_test_" + std::to_string(::getpid()))),
+        layers(eng::SortingLayers::Load(std::filesystem::path(GT_SOURCE_DIR) /
+                                        "assets/data/sorting_layers.yaml")) {
+    const std::filesystem::path source = std::filesystem::path(GT_SOURCE_DIR) / "assets";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "data");
+    std::filesystem::copy_file(source / "data/keys.yaml", dir / "data/keys.yaml");
+    // The HUD's scene file and pictures come from the game's own assets.
+    std::filesystem::create_directory_symlink(source / "ui", dir / "ui");
+    std::filesystem::create_directory_symlink(source / "scenes", dir / "scenes");
+    for (int n = 1; n <= 4; ++n) {
+      std::filesystem::create_directories(dir / fmt::format("levels/{:02}", n));
+      std::ofstream(dir / fmt::format("levels/{:02}/level.yaml", n)) << fmt::format(
+          "name: Level{}\ncomponents: [{{LevelBase: {{detailLevelStr: \"Banner {}\", hintsRefsArray: "
+          "[{{pointTarget: .}}]}}}}]\n",
+          n, n);
+    }
+    prefs = std::make_unique<eng::PrefStore>(dir / "prefs.json");
+    db = std::make_unique<eng::AssetDb>(dir);
+    eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
+      trace.push_back({std::string(kind), std::string(name), fields});
+    });
+    AdsManager::intance().rewardWatched = true;
+    world = std::make_unique<eng::World>();
+    world->CreateScene("GamePlay");
+    world->Install<eng::TweenSystem>();
+    world->Install<eng::UiSystem>(metrics);
+    world->Install<eng::AnimatorSystem>();
+    world->Install<eng::SceneManager>(*db);
+    world->Provide(prefs.get());
+    world->Provide(db.get());
+    world->Provide(&layers);
+    world->Provide(&rigs);
+    GameContext::Set(world.get());
+    Boot(levelOpenTo);
+  }
+  ~MetaWorld() {
+    world.reset();
+    GameContext::Set(nullptr);
+    eng::Trace::SetSink(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+
+  void Boot(int levelOpenTo) {
+    auto& w = *world;
+    eng::Object& root = w.CreateObject("Game");
+    root.SetActive(false);
+    touchRoot = &w.CreateObject("TouchInput", &root);
+    eng::Object& canvas = w.CreateObject("Canvas", &root);
+    canvas.Add<eng::Canvas>();
+    canvas.Add<eng::RectTransform>();
+    blocker = &w.CreateObject("Blocker", &canvas);
+    blocker->SetActive(false);
+    eng::BuildOptions options = db->Options();
+    options.parent = &canvas;
+    hud = eng::BuildFromTemplate(w, db->Template("scenes/gameplay/hud.yaml"), options).Get<GameplayUI>();
+    home = &w.CreateObject("HomeUI", &canvas).Add<HomeUI>();
+    eng::Object& completeObject = w.CreateObject("CompleteUI", &canvas);
+    complete = &completeObject.Add<CompleteUI>();
+    complete->dotCurrent = &w.CreateObject("Dots", &completeObject).Add<DotControllerOnCompleteUI>();
+    eng::Object& levels = w.CreateObject("Levels", &root);
+    controller = &levels.Add<Morvane::Dev::GameplayController>();
+    controller->timeMoveNextLevel = 0.5f;
+    eng::Object& pointNext = w.CreateObject("PointNext", &root);
+    pointNext.SetLocalPosition({20, 0, 0});
+    eng::Object& pointMove = w.CreateObject("PointMove", &root);
+    pointMove.SetLocalPosition({-20, 0, 0});
+    controller->pointLevelNext = &pointNext;
+    controller->pointMoveNextLevel = &pointMove;
+
+    eng::Object& monsterObject = w.CreateObject("Monster", &root);
+    monsterObject.SetActive(false);
+    monsterObject.SetPosition({0, -6, 0});
+    monsterObject.Add<eng::SkeletonAnimation>(rigs.Load("monster.rig.yaml"), "Idle1", eng::Loop::Yes);
+    monster = &monsterObject.Add<MonsterCharacter>();
+    monster->durationShow = 0.2f;
+    mouth = &w.CreateObject("Mouth", &monsterObject);
+    mouth->SetLocalPosition({0, 3, 0});
+    eng::Object& row = w.CreateObject("Icons", &monsterObject);
+    auto& icons = row.Add<ItemCollectControllOnMonster>();
+    for (int i = 0; i < 3; ++i) {
+      eng::Object& icon = w.CreateObject(fmt::format("Icon{}", i + 1), &row);
+      auto& on = icon.Add<ItemCollectOnMonster>();
+      on.inActiveSR = &icon.Add<eng::SpriteRenderer>();
+      eng::Object& lit = w.CreateObject("Lit", &icon);
+      lit.SetActive(false);
+      on.activeSR = &lit.Add<eng::SpriteRenderer>();
+      icons.itemCollectOnMonsters.emplace_back(&on);
+    }
+    monster->pointMouth = mouth;
+    monster->itemCollectControllOnMonster = &icons;
+    controller->monterCharacter = monster;
+    eng::Handle<ItemCollectEndLevel>* slots[] = {&controller->itemCollectEndLevel1,
+                                                 &controller->itemCollectEndLevel2,
+                                                 &controller->itemCollectEndLevel3};
+    for (int i = 0; i < 3; ++i) {
+      eng::Object& item = w.CreateObject(fmt::format("Item{}", i + 1), &root);
+      item.SetActive(false);
+      items[i] = &item.Add<ItemCollectEndLevel>();
+      eng::Object& spot = w.CreateObject(fmt::format("Spot{}", i + 1), &root);
+      spot.SetPosition({float(i - 1) * 2.5f, 5.5f, 0});
+      items[i]->pointItemCollectEndLevelMoveTo = &spot;
+      items[i]->durationMoveTo = 0.3f;
+      *slots[i] = items[i];
+    }
+
+    hint = &w.CreateObject("Hint", &root).Add<HintControll>();
+    gm = &w.CreateObject("GameManager", &root).Add<Morvane::Dev::GameManager>();
+    auto info = std::make_shared<InformationProject>();
+    info->levelOpenTo = levelOpenTo;
+    gm->informationProject = info;
+    gm->gameplayController = controller;
+    gm->touchInputObject = touchRoot;
+    gm->ignoreRaycastUI = blocker;
+    gm->gameplayUI = hud;
+    gm->homeUI = home;
+    gm->completeUI = complete;
+    gm->hintControll = hint;
+    PlayerPrefs::SetInt("firstOpen", 1);  // start on the home screen, the current level loaded hidden
+    root.SetActive(true);
+    RunFor(0.1);
+  }
+
+  void RunFor(double seconds) {
+    for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) world->Step(1.0 / 60);
+  }
+  int Count(std::string_view kind, std::string_view name) const {
+    return int(std::count_if(trace.begin(), trace.end(),
+                             [&](const Trace& t) { return t.kind == kind && t.name == name; }));
+  }
+  // The names of the trace lines of a kind, in order.
+  std::vector<std::string> Names(std::string_view kind) const {
+    std::vector<std::string> out;
+    for (const Trace& t : trace)
+      if (t.kind == kind) out.push_back(t.name);
+    return out;
+  }
+  // Starts play on the current level as the home screen's Play button does.
+  void Play() {
+    controller->ShowLevelCurrent();
+    hud->Show();
+    RunFor(0.1);
+  }
+  std::string CurrentLevelName() const {
+    return controller->levelCurrent ? controller->levelCurrent->GetObject().Name() : "";
+  }
+};
+
+struct MetaFixture : ::testing::Test, MetaWorld {};
+
+// A click on one of the HUD's buttons, through its wiring.
+inline void Click(const eng::Handle<eng::Button>& button) { button->onClick.Invoke(); }
+
+}  // namespace meta_test

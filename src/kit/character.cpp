@@ -101,11 +101,6 @@ void Character::SetActionCharacterEvent(const std::string& name) {
   SetActionCharacter(name, eng::Loop::Yes, Restart::Yes);
 }
 
-// Playthroughs wait for a figure's animation by its name.
-void Character::Traced(const std::string& name) const {
-  eng::Trace::Emit("animation", name, {{"figure", GetObject().Name()}});
-}
-
 eng::Handle<eng::TrackEntry> Character::Started(eng::Handle<eng::TrackEntry> entry) {
   // Traced so that playthroughs can wait for what a figure is told to act.
   if (entry) eng::Trace::Emit("animation", entry->AnimationName(), {{"object", GetObject().Name()}});
@@ -123,7 +118,6 @@ eng::Handle<eng::TrackEntry> Character::SetActionCharacter(const std::string& na
   if (isSetNew == Restart::No && name == animAction) return {};
   animAction = name;
   emptied_ = false;
-  Traced(name);
   return Started(Skeleton().State().SetAnimation(0, name, loop));
 }
 
@@ -132,7 +126,6 @@ eng::Handle<eng::TrackEntry> Character::AddActionCharacter(const std::string& na
   if (isSetNew == Restart::No && name == animAction) return {};
   animAction = name;
   emptied_ = false;
-  Traced(name);
   eng::Handle<eng::TrackEntry> entry = Skeleton().State().AddAnimation(0, name, loop, delay);
   if (entry) entry->SetMixDuration(mixDuration);
   return Started(entry);

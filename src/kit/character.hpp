@@ -84,7 +84,6 @@ class Character : public eng::Component {
 
  private:
   eng::Handle<eng::TrackEntry> Started(eng::Handle<eng::TrackEntry> entry);
-  void Traced(const std::string& name) const;
   void ShowAfter(float seconds, bool active);
   // Set by SetEmptyCharacter: the empty name then stays empty instead of following the skeleton.
   bool emptied_ = false;

@@ -44,6 +44,13 @@ void LevelScript::OnEnable() {
   if (!isWined && HasActionGame()) StartActionGame();
 }
 
+void LevelScript::OnDisable() {
+  LevelBase::OnDisable();
+  for (const AudioPlayerRef& loop : loops_)
+    if (loop) loop.Stop();  // a reference whose player went on to another sound reads empty
+  loops_.clear();
+}
+
 void LevelScript::StartActionGame() {
   actionGameCoroutine.Stop();
   actionGameCoroutine = StartRoutine(ActionGame());

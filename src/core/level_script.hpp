@@ -41,6 +41,8 @@ class LevelScript : public LevelBase {
 
   // Activation: the idle routine starts while the level is not won. Scripts that override this call it first.
   void OnEnable() override;
+  // Deactivation: the base's clean-up, then every loop started through PlayOrResume is stopped.
+  void OnDisable() override;
 
   // Starts (or starts again) the idle routine and keeps its handle.
   void StartActionGame();
@@ -88,12 +90,16 @@ class LevelScript : public LevelBase {
   }
 
   // A loop player of the level: started with the clip when the field is empty (kept there), else resumed
-  // when paused.
-  static void PlayOrResume(AudioPlayerRef& player, const eng::AudioClipRef& clip, float volume = 1) {
-    if (player)
+  // when paused. The frame keeps hold of every loop started here and stops it when the level is deactivated,
+  // paused ones too: a paused loop left in the pool would start again at the next resume of all sounds (the
+  // game coming back to the foreground), long after its level is gone.
+  void PlayOrResume(AudioPlayerRef& player, const eng::AudioClipRef& clip, float volume = 1) {
+    if (player) {
       player.UnPause();
-    else
-      player = Audio().PlayLoopSound(clip, volume, 0);
+      return;
+    }
+    player = Audio().PlayLoopSound(clip, volume, 0);
+    loops_.push_back(player);
   }
   static void PauseLoop(const AudioPlayerRef& player) {
     if (player) player.Pause();
@@ -134,6 +140,7 @@ class LevelScript : public LevelBase {
   eng::Routine PrologueSteps(std::shared_ptr<bool> goOn);
   eng::Routine Counted(eng::Routine reaction);
   int reactionsRunning_ = 0;
+  std::vector<AudioPlayerRef> loops_;
 };
 
 class LevelScript::PrologueAwaiter {

@@ -33,7 +33,6 @@ class Level1 : public LevelScript {
 
  protected:
   void Start() override;
-  void OnDisable() override;
   eng::Routine ActionGame() override;
 
  private:
@@ -181,9 +180,3 @@ eng::Tween Level1::RunTo(const eng::Object& point) {
 void Level1::FootstepsOn() { PlayOrResume(audioHumanMove, Clips().nhanVatDiLaiAudioClip); }
 
 void Level1::FootstepsOff() { PauseLoop(audioHumanMove); }
-
-void Level1::OnDisable() {
-  LevelScript::OnDisable();
-  StopIfPlaying(audioHumanMove);
-  StopIfPlaying(audioPlayerRobotMove);
-}

@@ -14,9 +14,12 @@
 #include "app/game_app.hpp"
 #include "core/audio_manager.hpp"
 #include "core/game_manager.hpp"
+#include "core/gameplay_controller.hpp"
+#include "core/level_base.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/anim/animator.hpp"
 #include "meta/gameplay_ui.hpp"
 #include "script.hpp"
 
@@ -98,18 +101,22 @@ class GameRun {
     return out;
   }
   Morvane::Dev::GameManager& Manager() const { return *Morvane::Dev::GameManager::Instance(); }
+  bool LevelWon() const {
+    const auto& controller = Manager().gameplayController;
+    return controller && controller->levelCurrent && controller->levelCurrent->isWined;
+  }
   // The script word that taps a HUD button.
   std::string Tap(const eng::Handle<eng::Button>& button) const {
     if (!button) return "# no such button\n";
     return "tap " + button->GetObject().Path() + "\n";
   }
-  // Asks for the hint, then does what the hand shows until the level is won.
+  // Asks for the hint once its button has slid in, then does what the hand shows until the level is won.
   std::string FollowHintsToTheWin(int level) {
-    if (auto failed = Do("wait 0.5\n" + Tap(Manager().gameplayUI->buttonHint)); !failed.empty()) return failed;
-    for (int step = 0; step < 8 && !Saw("analytics", WinEvent(level)); ++step) {
-      if (Saw("animation", "MonsterShow")) break;  // the level is won; the monster is on its way
+    const auto& hud = *Manager().gameplayUI;
+    for (int i = 0; i < 40 && !(hud.hintSkipAC && hud.hintSkipAC->CurrentStateName() == "IdleShow"); ++i) Do("wait 0.25\n");
+    if (auto failed = Do(Tap(hud.buttonHint)); !failed.empty()) return failed;
+    for (int step = 0; step < 8 && !LevelWon(); ++step)
       if (auto failed = Do("follow-hint 30\nwait 0.5\n"); !failed.empty()) return failed;
-    }
     return Do(fmt::format("until analytics {} 60\n", WinEvent(level)));
   }
 
@@ -162,7 +169,8 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
   std::istringstream in(ReadFile(PlaythroughOf(level)));
   std::vector<std::string> lines;
   for (std::string l; std::getline(in, l);) lines.push_back(l);
-  for (uint32_t seed : {5u, 6u, 7u}) {
+  int left = 0;
+  for (uint32_t seed : {5u, 6u, 7u, 8u}) {
     std::mt19937 rng(seed * 7919u + uint32_t(level));
     const size_t cut = std::uniform_int_distribution<size_t>(1, lines.size() - 1)(rng);
     const double extra = std::uniform_real_distribution<double>(0, 1.5)(rng);
@@ -174,14 +182,17 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     auto& gm = run.Manager();
     // The home button is off while the monster's sequence runs: there is no way home to take then.
     if (!gm.gameplayUI->homeStateCG || !gm.gameplayUI->homeStateCG->isState) continue;
+    ++left;
     const std::string failed = run.Do(run.Tap(gm.gameplayUI->buttonHome) + "wait 1.5\n");
     ASSERT_EQ(failed, "") << "seed " << seed << ", after line " << cut << "\n" << run.Tail();
+    // A paused loop counts too: resuming all sounds (back from the background) would start it again.
     for (const auto& player : AudioManager::Instance()->listAudioPlayers)
-      EXPECT_FALSE(player && player->stateAudio == StateAudio::Playing)
-          << "seed " << seed << ", after line " << cut << ": a sound of the level plays on at home";
+      EXPECT_FALSE(player && player->stateAudio != StateAudio::Stop)
+          << "seed " << seed << ", after line " << cut << ": a sound of the level plays on (or waits, paused) at home";
     EXPECT_TRUE(gm.touchInputObject->ActiveSelf()) << "seed " << seed << ": the touch input is off at home";
     EXPECT_TRUE(gm.homeUI->isOpenning) << "seed " << seed << ": the home screen is not shown";
   }
+  EXPECT_GT(left, 0) << "no seed found a moment to leave at";
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);

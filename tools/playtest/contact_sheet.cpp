@@ -16,10 +16,12 @@ void ContactSheet::Add(double t, std::string caption, eng::Image frame) {
 
 void ContactSheet::Write(const std::string& path) const {
   if (frames_.empty()) return;
-  // The first frame, then up to kFrames - 1 others chosen evenly from the rest.
+  // The first frame, then up to kFrames - 1 others chosen evenly from the rest, the last one always among
+  // them (a run's last pose tells how it ended).
   std::vector<const Frame*> chosen{&frames_[0]};
   const size_t rest = frames_.size() - 1, want = std::min<size_t>(rest, kFrames - 1);
-  for (size_t i = 0; i < want; ++i) chosen.push_back(&frames_[1 + (i * rest) / want]);
+  for (size_t i = 0; i < want; ++i)
+    chosen.push_back(&frames_[want == 1 ? rest : 1 + (i * (rest - 1)) / (want - 1)]);
 
   const int cellW = 216, cellH = 384, label = 30, cols = 5, big = 2;  // the first frame spans 2 x 2 cells
   const int slots = int(chosen.size()) - 1 + big * big;

@@ -86,15 +86,24 @@ int main(int argc, char** argv) {
     });
     ContactSheet sheet;
     std::string action;  // what happened since the last frame of the sheet
+    // A level's sheet starts once the loading panel has gone, with the level as the player first sees it.
+    bool showing = !StartLevel(lines).has_value();
+    double showFrom = 0;  // the panel's fade-out is over by then
     if (!sheetPath.empty())
       runner.afterStep = [&] {
         const double t = app.World().GetClock().Time();
+        if (!showing || t < showFrom) return;
         if (sheet.Wants(t, !action.empty())) {
           sheet.Add(t, action, app.Screenshot());
           action.clear();
         }
       };
     eng::Trace::SetSink([&](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
+      if (kind == "screen" && name == "LoadingPanel" && fields.value("action", "") == "hide" && !showing) {
+        showing = true;
+        showFrom = app.World().GetClock().Time() + 0.5;
+        action = "the level";
+      }
       if (kind == "animation" || kind == "sound" || kind == "screen" || kind == "toast" || kind == "analytics")
         if (action.empty()) action = std::string(name);
       nlohmann::json line = {{"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};

@@ -179,6 +179,8 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     GameRun run(level, seed);
     run.Do(script + fmt::format("wait {:.2f}\n", extra));  // a step may fail once the level has moved on
     if (run.Saw("analytics", WinEvent(level))) continue;    // already past the level: nothing to leave
+    // A moment in the first second may come before the gameplay scene is up: there is no level to leave yet.
+    if (!Morvane::Dev::GameManager::Instance()) continue;
     auto& gm = run.Manager();
     // The home button is off while the monster's sequence runs: there is no way home to take then.
     if (!gm.gameplayUI->homeStateCG || !gm.gameplayUI->homeStateCG->isState) continue;

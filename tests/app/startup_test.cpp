@@ -6,6 +6,7 @@
 #include "app/game_app.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace {
 
@@ -46,6 +47,24 @@ TEST_F(Startup, TheFirstLaunchActivatesDuringTheBarLaterOnesAtItsEnd) {
   const double later = SecondsUntilGameplay();
   EXPECT_GT(later, 3.25) << "held until the bar reached 100 %: 1.2 s, then 1.5 s of waiting, then 0.6 s";
   EXPECT_LT(later, 3.5);
+}
+
+// Once the bar has gone, its panel takes no touch: the bottom of the screen belongs to the game again.
+TEST_F(Startup, TheLoadingPanelLetsTouchesThroughOnceItIsGone) {
+  AppOptions o;
+  o.window = false;
+  o.audioDevice = false;
+  o.profile = profile;
+  o.startUtcMillis = 0;
+  o.settleLoads = true;
+  GameApp app(o);
+  app.Boot();
+  auto& ui = app.World().Get<eng::UiSystem>();
+  const eng::Vec2 bar{270, 795};  // the loading bar, at the default 540 x 960
+  app.Frame(1.0 / 60);
+  EXPECT_TRUE(ui.WantsPointer(bar)) << "the panel holds the pointer while it shows";
+  for (int frame = 0; frame < 5 * 60; ++frame) app.Frame(1.0 / 60);
+  EXPECT_FALSE(ui.WantsPointer(bar));
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     // A level's sheet starts once the loading panel has gone, with the level as the player first sees it.
     bool showing = !StartLevel(lines).has_value();
     double showFrom = 0;  // the panel's fade-out is over by then
+    runner.onInput = [&](const std::string& what) { action = what; };
     if (!sheetPath.empty())
       runner.afterStep = [&] {
         const double t = app.World().GetClock().Time();
@@ -104,8 +105,13 @@ int main(int argc, char** argv) {
         showFrom = app.World().GetClock().Time() + 0.5;
         action = "the level";
       }
-      if (kind == "animation" || kind == "sound" || kind == "screen" || kind == "toast" || kind == "analytics")
+      if (kind == "animation" || kind == "screen" || kind == "toast" || kind == "analytics")
         if (action.empty()) action = std::string(name);
+      if (kind == "sound" && action.empty()) {
+        std::string sound(name);
+        if (sound.ends_with("AudioClip")) sound.resize(sound.size() - 9);
+        action = "sound " + sound;
+      }
       nlohmann::json line = {{"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};
       for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
       std::cout << line.dump() << '\n';

@@ -8,6 +8,7 @@
 #include "core/game_manager.hpp"
 #include "engine/inspect/inspect.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/touch/touch_input.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "kit/hint_controll.hpp"
 #include "engine/scene/camera.hpp"
@@ -143,7 +144,7 @@ void ScriptRunner::FollowHint(const ScriptLine& line) {
   const HintControll::Shown shown = hint->Showing();
   const eng::Vec2 from = ScreenOf(line, *shown.from);
   if (shown.to) {
-    Drag(from, ScreenOf(line, *shown.to));
+    Drag(from, ScreenOf(line, *shown.to), "drop as the hint shows");
   } else {
     Press(from);
     Release();
@@ -171,10 +172,11 @@ void ScriptRunner::Release() {
   Step();
 }
 
-void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to) {
+void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
   Press(from);
   constexpr int kSteps = 18;  // about 0.3 s, like a quick finger
   for (int i = 1; i <= kSteps; ++i) Move(eng::Lerp(from, to, float(i) / kSteps));
+  if (onInput && !what.empty()) onInput(what);  // the moment of the drop, as the player sees it
   Release();
 }
 
@@ -243,12 +245,13 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     Wait(Number(line, 1));
   } else if (verb == "tap") {
     const eng::Vec2 p = Where(line, Word(line, 1));
+    if (onInput) onInput("tap " + Word(line, 1));
     Press(p);
     Release();
   } else if (verb == "drag") {
     const eng::Vec2 a = Where(line, Word(line, 1));
     const eng::Vec2 b = Where(line, Word(line, 2));
-    Drag(a, b);
+    Drag(a, b, "drop " + Word(line, 1) + " on " + Word(line, 2));
   } else if (verb == "press") {
     Press(Where(line, Word(line, 1)));
   } else if (verb == "move") {
@@ -271,6 +274,14 @@ void ScriptRunner::Execute(const ScriptLine& line) {
                                               : k == "backspace" ? eng::UiKey::Backspace
                                                                  : eng::UiKey::Escape);
     Step();
+  } else if (verb == "hit") {
+    // What a finger would reach there: the topmost UI element, else the scene object it goes down on.
+    const eng::Vec2 p = Where(line, Word(line, 1));
+    eng::World& world = app_.World();
+    const eng::Object* ui = world.Get<eng::UiSystem>().Raycast(p);
+    const eng::Object* scene = ui ? nullptr : world.Get<eng::TouchInput>().DownTargetAt(p);
+    fmt::print(stderr, "hit {:.0f},{:.0f}: {}\n", p.x, p.y,
+               ui ? "ui " + ui->Path() : scene ? "scene " + scene->Path() : std::string("nothing"));
   } else if (verb == "follow-hint") {
     FollowHint(line);
   } else if (verb == "tree") {

@@ -41,6 +41,8 @@ class ScriptRunner {
   void Observe(std::string_view kind, std::string_view name);
   // Called after every step (the contact sheet watches the frames).
   std::function<void()> afterStep;
+  // Called as the script's pointer acts: a tap, the moment a drag lets go (the sheet takes a frame then).
+  std::function<void(const std::string&)> onInput;
 
  private:
   void Execute(const ScriptLine& line);
@@ -52,7 +54,7 @@ class ScriptRunner {
   void Press(eng::Vec2 p);
   void Move(eng::Vec2 p);
   void Release();
-  void Drag(eng::Vec2 from, eng::Vec2 to);
+  void Drag(eng::Vec2 from, eng::Vec2 to, const std::string& what = {});
   void Until(const ScriptLine& line);
   void Monkey(double seconds);
   void Tree();

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_system.hpp"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/scene/object.hpp"
@@ -132,7 +134,9 @@ void UiSystem::Visit(Object& o, Walk walk, std::vector<UiDrawCommand>* draw, std
         UiDrawContext ctx{metrics_, toScreen, rect, walk.alpha, walk.clip, walk.canvasOrder, *draw};
         g->Draw(ctx);
       }
-      if (hits && walk.blocks && g->raycastTarget)
+      // An element shrunk to nothing (a banner scaled to 0 between showings) covers no pixel.
+      const bool flat = std::abs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) < 1e-6f;
+      if (hits && walk.blocks && g->raycastTarget && !flat)
         hits->push_back({&o, toScreen.Inverse(), rect, false, walk.masks});
     } else if (auto* b = dynamic_cast<const RaycastBlocker*>(comp.get())) {
       if (draw && b->color.a * walk.alpha > 0) {

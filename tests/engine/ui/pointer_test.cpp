@@ -111,6 +111,17 @@ TEST_F(PointerTest, GroupsMultiplyAlphaAndDecideWhatThePointerHits) {
   EXPECT_TRUE(drawn.empty()) << "an invisible group draws nothing";
 }
 
+TEST_F(PointerTest, AnElementScaledToNothingCoversNoPixel) {
+  panel.Get<RectTransform>()->StretchToParent();
+  Object& banner = Make("Banner", panel, {0.5f, 0.5f}, {0, 300}, {600, 120});
+  banner.Add<UiText>().text = "Hidden between showings";
+  banner.SetLocalScale({0, 0, 1});
+  // Near the screen's corner, where a flat element's lost placement would put its rectangle.
+  for (Vec2 corner : {Vec2{10, 10}, Vec2{40, 30}})
+    EXPECT_EQ(ui.Raycast(corner), &panel) << "a flat banner takes no touch meant for what lies below";
+  EXPECT_EQ(ui.Raycast(Centre(banner)), &panel) << "nor on its own spot";
+}
+
 TEST_F(PointerTest, BlockersWallOffEverythingDrawnBeforeThem) {
   EXPECT_FALSE(ui.WantsPointer({5, 5})) << "off the panel";
   Object& wall = world.CreateObject("Blocker", &canvasObject);

@@ -185,8 +185,6 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     // The way home opens once the loading screen has gone.
     for (int i = 0; i < 60 && run.Count("screen", "LoadingPanel") < 2; ++i) run.Do("wait 0.1\n");
     if (run.Saw("analytics", WinEvent(level))) continue;    // already past the level: nothing to leave
-    // A moment in the first second may come before the gameplay scene is up: there is no level to leave yet.
-    if (!Morvane::Dev::GameManager::Instance()) continue;
     auto& gm = run.Manager();
     // The home button is off while the monster's sequence runs: there is no way home to take then.
     if (!gm.gameplayUI->homeStateCG || !gm.gameplayUI->homeStateCG->isState) continue;

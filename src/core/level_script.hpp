@@ -124,11 +124,14 @@ class LevelScript : public LevelBase {
     drag.CanMoveBack();
     drag.EndDragInstant();
   }
+  // The glide back; co_await the flag it returns to wait for the arrival.
   template <class Drag>
-  static void GlideBack(Drag& drag) {
+  static eng::Flag GlideBack(Drag& drag) {
+    eng::Flag home;
     drag.SetActive();
     drag.CanMoveBack();
-    drag.EndDrag();
+    drag.EndDragEvent(home.Setter());
+    return home;
   }
   // The busy guard: a true drop that arrives while the figure is busy glides back 0.1 s later.
   template <class Drag>

@@ -67,11 +67,7 @@ class Level3 : public LevelScript {
     co_await eng::Wait(timeWaitBirdAttackAttention);
 
     chimCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
-    eng::Flag backHome;
-    chimObjectDrag->SetActive();
-    chimObjectDrag->CanMoveBack();
-    chimObjectDrag->EndDragEvent(backHome.Setter());
-    co_await backHome;
+    co_await GlideBack(*chimObjectDrag);
 
     caSauCharacter->SetActionCharacter("Sleep", eng::Loop::Yes, Restart::Yes);
     StartLaughing();
@@ -83,7 +79,7 @@ class Level3 : public LevelScript {
     Audio().Stop(TypeAudio::Sound);
     coiObjectDrag->PlayAnim("Idle");
     eng::Object& horn = coiObjectDrag->GetObject();
-    GetWorld().Get<eng::TweenSystem>().RotateLocal(horn, -35, 0.5f);
+    Tweens().RotateLocal(horn, -35, 0.5f);
     co_await MoveLocalTo(horn, *pointPlaceCoi, speedMovement);
 
     PlaySound(Clips().coiPhatRaTiengToAudioClip);

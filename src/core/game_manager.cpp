@@ -41,6 +41,18 @@ void SetActive(const eng::Handle<eng::Object>& object, bool on) {
 }
 }  // namespace
 
+GameManager& Manager() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
+  return *gm;
+}
+
+GameplayController& Controller() {
+  auto& c = Manager().gameplayController;
+  if (!c) throw std::logic_error("GameManager: gameplayController is not set");
+  return *c;
+}
+
 void GameManager::Awake() {
   if (!AwakeSingleton()) return;
   const bool debug = informationProject && informationProject->showDebugLog;

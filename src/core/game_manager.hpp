@@ -65,4 +65,9 @@ class GameManager : public Singleton<GameManager> {
   int fingerListener_ = -1;
 };
 
+// The one game manager and its level controller, for code that cannot go on without them: each throws, naming
+// what is missing, when the gameplay scene lacks it.
+GameManager& Manager();
+GameplayController& Controller();
+
 }  // namespace Morvane::Dev

@@ -33,12 +33,6 @@ const bool registered = eng::RegisterComponent<GameplayController>("GameplayCont
   t.Operation("UpdateDataNextLevel", &GameplayController::UpdateDataNextLevel);
 });
 
-GameManager& Manager() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
-  return *gm;
-}
-
 // Faults of level content go to the log and, since the log may be switched off in a release, to the trace
 // too.
 void ReportLevelFault(const std::string& text) {

@@ -17,6 +17,9 @@
 #include "services/rate_controller.hpp"
 #include "services/remote_settings.hpp"
 
+using Morvane::Dev::Controller;
+using Morvane::Dev::Manager;
+
 using Morvane::Dev::GameManager;
 using Morvane::Dev::GameplayController;
 
@@ -58,17 +61,6 @@ void RegisterLevelBase() {
 namespace {
 const bool registered = (RegisterLevelBase(), true);
 
-GameManager& Manager() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
-  return *gm;
-}
-
-GameplayController& Controller() {
-  auto& c = Manager().gameplayController;
-  if (!c) throw std::logic_error("GameManager: gameplayController is not set");
-  return *c;
-}
 }  // namespace
 
 void BloodHumanDie::SetActive() const {

@@ -37,7 +37,9 @@ AudioManager& LevelScript::Audio() {
 }
 
 eng::Tween LevelScript::MoveLocalTo(eng::Object& object, eng::Vec2 to, float speed) {
-  return TweenExtension::DoLocalMoveAutoKill(object, {to.x, to.y, 0}, speed).Ease(eng::Ease::Linear).SpeedBased();
+  return TweenExtension::DoLocalMoveAutoKill(object, {to.x, to.y, 0}, speed)
+      .Ease(eng::Ease::Linear)
+      .SpeedBased();
 }
 
 void LevelScript::OnEnable() {

@@ -85,8 +85,8 @@ class LevelScript : public LevelBase {
     Audio().PlayOneShot(clip, volume, delay);
   }
 
-  // A run or flight to a point's local position (z 0): linear at `speed` units a second, replacing the move the
-  // object was making. co_await it to wait for the arrival.
+  // A run or flight to a point's local position (z 0): linear at `speed` units a second, replacing the move
+  // the object was making. co_await it to wait for the arrival.
   static eng::Tween MoveLocalTo(eng::Object& object, eng::Vec2 to, float speed);
   static eng::Tween MoveLocalTo(eng::Object& object, const eng::Object& point, float speed) {
     return MoveLocalTo(object, point.LocalPosition().xy(), speed);

@@ -1,6 +1,6 @@
-// Level 1: a man dances in his living room while a wind-up toy robot walks the floor. Put the robot on the low
-// cabinet and he fetches it back to the floor; put it on top of the tall bookcase and he climbs after it, and
-// the bookcase comes down on him (the fall is acted by his figure's "Climb").
+// Level 1: a man dances in his living room while a wind-up toy robot walks the floor. Put the robot on the
+// low cabinet and he fetches it back to the floor; put it on top of the tall bookcase and he climbs after it,
+// and the bookcase comes down on him (the fall is acted by his figure's "Climb").
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -13,7 +13,7 @@ class Level1 : public LevelScript {
   eng::Handle<Character> humanCharacter;
   eng::Handle<eng::Object> pointHandHuman;  // where the robot is carried in his hand
   eng::Handle<eng::Object> pointMoveTu1;    // where he picks the robot off the low cabinet
-  eng::Handle<eng::Object> pointMove1Tu2;   // where he starts to climb the bookcase (its picture, hidden then)
+  eng::Handle<eng::Object> pointMove1Tu2;  // where he starts to climb the bookcase (its picture, hidden then)
   eng::Handle<Character> robotCharacter;
   eng::Handle<ObjectMoveToPath> robot;
   eng::Handle<eng::Object> pointPlaceCar;  // where he sets the robot down again
@@ -117,7 +117,8 @@ eng::Routine Level1::HandleFail() {
   co_await RunTo(*pointPlaceCar);
 
   FootstepsOff();
-  const eng::Flag picked = Completion(humanCharacter->SetActionCharacter("Pick", eng::Loop::No, Restart::Yes));
+  const eng::Flag picked =
+      Completion(humanCharacter->SetActionCharacter("Pick", eng::Loop::No, Restart::Yes));
   co_await eng::Wait(timeWaitPlaceRobo);
 
   robot->SortLayer(20);

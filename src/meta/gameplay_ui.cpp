@@ -17,6 +17,9 @@
 #include "services/ads_manager.hpp"
 #include "services/analytics_events.hpp"
 
+using Morvane::Dev::Controller;
+using Morvane::Dev::Manager;
+
 using Morvane::Dev::GameManager;
 using Morvane::Dev::GameplayController;
 
@@ -48,18 +51,6 @@ const bool registered = eng::RegisterComponent<GameplayUI>("GameplayUI", [](auto
 
 constexpr const char* kDetailId = "Show Detail Level";
 constexpr const char* kHintSkipId = "ShowHintSkip";
-
-GameManager& Manager() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
-  return *gm;
-}
-
-GameplayController& Controller() {
-  auto& c = Manager().gameplayController;
-  if (!c) throw std::logic_error("GameManager: gameplayController is not set");
-  return *c;
-}
 
 MonsterCharacter& Monster() {
   auto& m = Controller().monterCharacter;

@@ -1,5 +1,5 @@
-// Stands in for the home screen until its own unit lands: the level label and the Play button, which shows the
-// current level (loaded, hidden, by every way home) and the HUD.
+// Stands in for the home screen until its own unit lands: the level label and the Play button, which shows
+// the current level (loaded, hidden, by every way home) and the HUD.
 #pragma once
 #include "core/ui_base.hpp"
 #include "engine/ui/button.hpp"

@@ -20,6 +20,9 @@
 #include "meta/home_ui.hpp"
 #include "services/analytics_events.hpp"
 
+using Morvane::Dev::Controller;
+using Morvane::Dev::Manager;
+
 using Morvane::Dev::GameManager;
 using Morvane::Dev::GameplayController;
 
@@ -32,18 +35,6 @@ const bool registered = eng::RegisterComponent<MonsterCharacter>("MonsterCharact
   t.Operation("SetAnimEat", &MonsterCharacter::SetAnimEat);
   t.Operation("SkipLevel", &MonsterCharacter::SkipLevel);
 });
-
-GameManager& Manager() {
-  GameManager* gm = GameManager::Instance();
-  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
-  return *gm;
-}
-
-GameplayController& Controller() {
-  auto& c = Manager().gameplayController;
-  if (!c) throw std::logic_error("GameManager: gameplayController is not set");
-  return *c;
-}
 
 void SetObject(const eng::Handle<eng::Object>& object, bool on) {
   if (object) object->SetActive(on);

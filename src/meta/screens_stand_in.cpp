@@ -12,10 +12,14 @@
 #include "meta/home_ui.hpp"
 #include "services/analytics_events.hpp"
 
+using Morvane::Dev::Controller;
+using Morvane::Dev::Manager;
+
 namespace {
 const bool registered = [] {
-  eng::RegisterComponent<DotControllerOnCompleteUI>(
-      "DotControllerOnCompleteUI", [](auto& t) { t.Field("countDots", &DotControllerOnCompleteUI::countDots); });
+  eng::RegisterComponent<DotControllerOnCompleteUI>("DotControllerOnCompleteUI", [](auto& t) {
+    t.Field("countDots", &DotControllerOnCompleteUI::countDots);
+  });
   eng::RegisterComponent<CompleteUI>("CompleteUI", [](auto& t) {
     t.template Base<UIBase>();
     t.Field("dotCurrent", &CompleteUI::dotCurrent);
@@ -28,11 +32,6 @@ const bool registered = [] {
   return true;
 }();
 
-Morvane::Dev::GameManager& Manager() {
-  auto* gm = Morvane::Dev::GameManager::Instance();
-  if (!gm) throw std::logic_error("the gameplay scene has no GameManager");
-  return *gm;
-}
 }  // namespace
 
 int DotControllerOnCompleteUI::GetCountLackOfDots() const {

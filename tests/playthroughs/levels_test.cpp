@@ -16,10 +16,10 @@
 #include "core/game_manager.hpp"
 #include "core/gameplay_controller.hpp"
 #include "core/level_base.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/anim/animator.hpp"
 #include "meta/gameplay_ui.hpp"
 #include "script.hpp"
 
@@ -95,7 +95,8 @@ class GameRun {
                                 [&](const auto& s) { return s.first == kind && s.second == name; }));
   }
   bool Saw(std::string_view kind, std::string_view name) const {
-    return std::any_of(seen_.begin(), seen_.end(), [&](const auto& s) { return s.first == kind && s.second == name; });
+    return std::any_of(seen_.begin(), seen_.end(),
+                       [&](const auto& s) { return s.first == kind && s.second == name; });
   }
   // The last trace lines, to say where a run went wrong.
   std::string Tail() const {
@@ -117,7 +118,8 @@ class GameRun {
   // Asks for the hint once its button has slid in, then does what the hand shows until the level is won.
   std::string FollowHintsToTheWin(int level) {
     const auto& hud = *Manager().gameplayUI;
-    for (int i = 0; i < 40 && !(hud.hintSkipAC && hud.hintSkipAC->CurrentStateName() == "IdleShow"); ++i) Do("wait 0.25\n");
+    for (int i = 0; i < 40 && !(hud.hintSkipAC && hud.hintSkipAC->CurrentStateName() == "IdleShow"); ++i)
+      Do("wait 0.25\n");
     if (auto failed = Do(Tap(hud.buttonHint)); !failed.empty()) return failed;
     for (int step = 0; step < 8 && !LevelWon(); ++step)
       if (auto failed = Do("follow-hint 30\nwait 0.5\n"); !failed.empty()) return failed;
@@ -131,7 +133,9 @@ class GameRun {
   std::vector<std::pair<std::string, std::string>> seen_;
 };
 
-fs::path PlaythroughOf(int level) { return kSource / fmt::format("tests/playthroughs/level{:02}.play", level); }
+fs::path PlaythroughOf(int level) {
+  return kSource / fmt::format("tests/playthroughs/level{:02}.play", level);
+}
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
 
@@ -139,7 +143,8 @@ TEST_P(EveryLevel, ItsPlaythroughWinsIt) {
   const int level = GetParam();
   ASSERT_TRUE(fs::exists(PlaythroughOf(level))) << "every level has a playthrough: " << PlaythroughOf(level);
   const std::string script = ReadFile(PlaythroughOf(level));
-  ASSERT_EQ(script.rfind(fmt::format("level {}\n", level), 0), 0u) << "it starts with 'level " << level << "'";
+  ASSERT_EQ(script.rfind(fmt::format("level {}\n", level), 0), 0u)
+      << "it starts with 'level " << level << "'";
   ASSERT_NE(script.find(fmt::format("until analytics {}", WinEvent(level))), std::string::npos)
       << "it plays through to the monster's win event";
   GameRun run(level, 1);
@@ -184,7 +189,7 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     run.Do(script + fmt::format("wait {:.2f}\n", extra));  // a step may fail once the level has moved on
     // The way home opens once the loading screen has gone.
     for (int i = 0; i < 60 && run.Count("screen", "LoadingPanel") < 2; ++i) run.Do("wait 0.1\n");
-    if (run.Saw("analytics", WinEvent(level))) continue;    // already past the level: nothing to leave
+    if (run.Saw("analytics", WinEvent(level))) continue;  // already past the level: nothing to leave
     auto& gm = run.Manager();
     // The home button is off while the monster's sequence runs: there is no way home to take then.
     if (!gm.gameplayUI->homeStateCG || !gm.gameplayUI->homeStateCG->isState) continue;
@@ -194,7 +199,8 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     // A paused loop counts too: resuming all sounds (back from the background) would start it again.
     for (const auto& player : AudioManager::Instance()->listAudioPlayers)
       EXPECT_FALSE(player && player->stateAudio != StateAudio::Stop)
-          << "seed " << seed << ", after line " << cut << ": a sound of the level plays on (or waits, paused) at home";
+          << "seed " << seed << ", after line " << cut
+          << ": a sound of the level plays on (or waits, paused) at home";
     EXPECT_TRUE(gm.touchInputObject->ActiveSelf()) << "seed " << seed << ": the touch input is off at home";
     EXPECT_TRUE(gm.homeUI->isOpenning) << "seed " << seed << ": the home screen is not shown";
   }

@@ -1,6 +1,6 @@
 // playtest: runs the real game off screen from a script and prints what happens as JSON lines.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <iostream>
@@ -8,12 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/game_app.hpp"
+#include "contact_sheet.hpp"
 #include "engine/assets/content_error.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/world.hpp"
-#include "contact_sheet.hpp"
 #include "script.hpp"
 
 namespace {
@@ -81,7 +81,9 @@ int main(int argc, char** argv) {
     ScriptRunner runner(app, seed);
     eng::Log::SetConsole(false);
     eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
-      const char* l = level == eng::LogLevel::Error ? "error" : level == eng::LogLevel::Warning ? "warning" : "log";
+      const char* l = level == eng::LogLevel::Error     ? "error"
+                      : level == eng::LogLevel::Warning ? "warning"
+                                                        : "log";
       eng::Trace::Emit("log", text, {{"level", l}});
     });
     ContactSheet sheet;
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
         if (sound.ends_with("AudioClip")) sound.resize(sound.size() - 9);
         action = "sound " + sound;
       }
-      nlohmann::json line = {{"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};
+      nlohmann::json line = {
+          {"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};
       for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
       std::cout << line.dump() << '\n';
       runner.Observe(kind, name);

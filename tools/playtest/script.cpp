@@ -8,11 +8,11 @@
 #include "core/game_manager.hpp"
 #include "engine/inspect/inspect.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/touch/touch_input.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "kit/hint_controll.hpp"
-#include "engine/scene/camera.hpp"
-#include "engine/scene/world.hpp"
 
 std::vector<ScriptLine> ParseScript(std::istream& in) {
   std::vector<ScriptLine> lines;
@@ -67,7 +67,8 @@ void ScriptRunner::Wait(double seconds) {
 
 namespace {
 double Number(const ScriptLine& line, size_t index) {
-  if (index >= line.words.size()) throw ScriptFailure(fmt::format("line {}: a number is missing", line.number));
+  if (index >= line.words.size())
+    throw ScriptFailure(fmt::format("line {}: a number is missing", line.number));
   try {
     return std::stod(line.words[index]);
   } catch (const std::exception&) {
@@ -84,7 +85,8 @@ const std::string& Word(const ScriptLine& line, size_t index) {
 eng::Object* FindActive(eng::Object& o, std::string_view name) {
   if (!o.ActiveInHierarchy()) return nullptr;
   const std::string path = o.Path();
-  if (path == name || (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
+  if (path == name ||
+      (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/'))
     return &o;
   for (auto& child : o.Children())
     if (auto* f = FindActive(*child, name)) return f;
@@ -122,7 +124,8 @@ eng::Vec2 ScriptRunner::Where(const ScriptLine& line, const std::string& where) 
 
 eng::Vec2 ScriptRunner::ScreenOf(const ScriptLine& line, const eng::Object& object) {
   const eng::ObjectView view = eng::Inspector::View(object);
-  if (view.screenRect) return {view.screenRect->x + view.screenRect->w / 2, view.screenRect->y + view.screenRect->h / 2};
+  if (view.screenRect)
+    return {view.screenRect->x + view.screenRect->w / 2, view.screenRect->y + view.screenRect->h / 2};
   const eng::Camera* cam = MainCamera(app_.World());
   if (!cam) throw ScriptFailure(fmt::format("line {}: no camera to aim at '{}'", line.number, object.Name()));
   const auto size = app_.ScreenSize();
@@ -135,7 +138,8 @@ void ScriptRunner::FollowHint(const ScriptLine& line) {
   const auto showing = []() -> const HintControll* {
     const auto* gm = Morvane::Dev::GameManager::Instance();
     const HintControll* hint = gm ? gm->hintControll.get() : nullptr;
-    if (!hint || !hint->handMain || !hint->handMain->ActiveInHierarchy() || !hint->Showing().from) return nullptr;
+    if (!hint || !hint->handMain || !hint->handMain->ActiveInHierarchy() || !hint->Showing().from)
+      return nullptr;
     return hint;
   };
   for (int i = 0, n = int(limit / kStep + 0.5); i < n && !showing(); ++i) Step();
@@ -161,7 +165,8 @@ void ScriptRunner::Press(eng::Vec2 p) {
 
 void ScriptRunner::Move(eng::Vec2 p) {
   pointer_ = p;
-  app_.Pointer({eng::PointerPhase::Move, 0, pressed_ ? eng::PointerButton::Left : eng::PointerButton::None, p});
+  app_.Pointer(
+      {eng::PointerPhase::Move, 0, pressed_ ? eng::PointerButton::Left : eng::PointerButton::None, p});
   Step();
 }
 
@@ -190,7 +195,8 @@ void ScriptRunner::Until(const ScriptLine& line) {
   waitKind_.clear();
   waitName_.clear();
   if (!seen)
-    throw ScriptFailure(fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], line.words[2], limit));
+    throw ScriptFailure(
+        fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], line.words[2], limit));
 }
 
 void ScriptRunner::Monkey(double seconds) {
@@ -227,7 +233,9 @@ void ScriptRunner::Tree() {
     if (!o.ActiveInHierarchy()) return;
     const eng::ObjectView v = eng::Inspector::View(o);
     std::string line = fmt::format("{:{}}{}", "", depth * 2, o.Name());
-    if (v.screenRect) line += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", v.screenRect->x, v.screenRect->y, v.screenRect->w, v.screenRect->h);
+    if (v.screenRect)
+      line += fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", v.screenRect->x, v.screenRect->y, v.screenRect->w,
+                          v.screenRect->h);
     if (!v.text.empty()) line += fmt::format(" \"{}\"", v.text);
     if (v.touchable) line += " (touchable)";
     fmt::print(stderr, "{}\n", line);
@@ -270,7 +278,7 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     const std::string& k = Word(line, 1);
     if (k != "enter" && k != "backspace" && k != "escape")
       throw ScriptFailure(fmt::format("line {}: 'key' takes enter, backspace or escape", line.number));
-    app_.World().Get<eng::UiSystem>().KeyDown(k == "enter" ? eng::UiKey::Enter
+    app_.World().Get<eng::UiSystem>().KeyDown(k == "enter"       ? eng::UiKey::Enter
                                               : k == "backspace" ? eng::UiKey::Backspace
                                                                  : eng::UiKey::Escape);
     Step();
@@ -281,7 +289,9 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     const eng::Object* ui = world.Get<eng::UiSystem>().Raycast(p);
     const eng::Object* scene = ui ? nullptr : world.Get<eng::TouchInput>().DownTargetAt(p);
     fmt::print(stderr, "hit {:.0f},{:.0f}: {}\n", p.x, p.y,
-               ui ? "ui " + ui->Path() : scene ? "scene " + scene->Path() : std::string("nothing"));
+               ui      ? "ui " + ui->Path()
+               : scene ? "scene " + scene->Path()
+                       : std::string("nothing"));
   } else if (verb == "follow-hint") {
     FollowHint(line);
   } else if (verb == "tree") {

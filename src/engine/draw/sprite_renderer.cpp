@@ -16,6 +16,7 @@ const bool registered = RegisterRenderer<SpriteRenderer>("SpriteRenderer", [](au
   t.Field("flipX", &SpriteRenderer::flipX);
   t.Field("flipY", &SpriteRenderer::flipY);
   t.Field("size", &SpriteRenderer::drawSize);
+  t.Field("mirrorEdges", &SpriteRenderer::mirrorEdges);
 });
 
 }  // namespace
@@ -44,7 +45,12 @@ Rect SpriteRenderer::WorldBounds() const { return BoundsOfUnit(WorldFromUnit());
 void SpriteRenderer::Collect(DrawContext& ctx) {
   const TextureId texture = sprite.texture();
   if (texture == TextureId{}) return;
-  ctx.AddQuad(*this, texture, WorldFromUnit(), color);
+  const Affine placed = WorldFromUnit();
+  ctx.AddQuad(*this, texture, placed, color);
+  if (!mirrorEdges) return;
+  // The unit square's top edge is v = 0 and its bottom v = 1: reflect about each.
+  ctx.AddQuad(*this, texture, placed * Affine{1, 0, 0, -1, 0, 0}, color);
+  ctx.AddQuad(*this, texture, placed * Affine{1, 0, 0, -1, 0, 2}, color);
 }
 
 }  // namespace eng

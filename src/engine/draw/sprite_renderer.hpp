@@ -1,5 +1,6 @@
 // Draws one picture at its object's placement: the sprite's size and pivot, or a size of its own; flipped
-// about the pivot on either axis; coloured (times the renderer's tint).
+// about the pivot on either axis; coloured (times the renderer's tint); for a backdrop, continued past its top
+// and bottom edges by mirror images.
 #pragma once
 #include "engine/draw/renderer_component.hpp"
 #include "engine/draw/sprite_ref.hpp"
@@ -13,6 +14,9 @@ class SpriteRenderer : public RendererComponent {
   bool flipX = false;
   bool flipY = false;
   Vec2 drawSize;  // world units; {0, 0} draws the picture at its own size
+  // Also draws the picture mirrored above and below itself: a backdrop then meets screens taller than it was
+  // drawn for (the camera always shows the scene's full width) with its own edges continued, not a gap.
+  bool mirrorEdges = false;
 
   // The size drawn, in the object's local units.
   Vec2 LocalSize() const;

@@ -11,6 +11,8 @@ namespace eng {
 namespace {
 
 const bool registered = RegisterRenderer<SpriteRenderer>("SpriteRenderer", [](auto& t) {
+  using E = SpriteRenderer::Edges;
+  EnumNames<E>::Set({{"None", E::None}, {"Above", E::Above}, {"Below", E::Below}, {"Both", E::Both}});
   t.Field("sprite", &SpriteRenderer::sprite);
   t.Field("color", &SpriteRenderer::color);
   t.Field("flipX", &SpriteRenderer::flipX);
@@ -47,10 +49,11 @@ void SpriteRenderer::Collect(DrawContext& ctx) {
   if (texture == TextureId{}) return;
   const Affine placed = WorldFromUnit();
   ctx.AddQuad(*this, texture, placed, color);
-  if (!mirrorEdges) return;
   // The unit square's top edge is v = 0 and its bottom v = 1: reflect about each.
-  ctx.AddQuad(*this, texture, placed * Affine{1, 0, 0, -1, 0, 0}, color);
-  ctx.AddQuad(*this, texture, placed * Affine{1, 0, 0, -1, 0, 2}, color);
+  if (mirrorEdges == Edges::Above || mirrorEdges == Edges::Both)
+    ctx.AddQuad(*this, texture, placed * Affine{1, 0, 0, -1, 0, 0}, color);
+  if (mirrorEdges == Edges::Below || mirrorEdges == Edges::Both)
+    ctx.AddQuad(*this, texture, placed * Affine{1, 0, 0, -1, 0, 2}, color);
 }
 
 }  // namespace eng

@@ -14,9 +14,10 @@ class SpriteRenderer : public RendererComponent {
   bool flipX = false;
   bool flipY = false;
   Vec2 drawSize;  // world units; {0, 0} draws the picture at its own size
-  // Also draws the picture mirrored above and below itself: a backdrop then meets screens taller than it was
-  // drawn for (the camera always shows the scene's full width) with its own edges continued, not a gap.
-  bool mirrorEdges = false;
+  // Also draws the picture mirrored past its top, its bottom or both: a backdrop then meets screens taller than
+  // it was drawn for (the camera always shows the scene's full width) with its own edges continued, not a gap.
+  enum class Edges { None, Above, Below, Both };
+  Edges mirrorEdges = Edges::None;
 
   // The size drawn, in the object's local units.
   Vec2 LocalSize() const;

@@ -66,7 +66,7 @@ children:
           - Character: {}
   - name: Railing
     components: [{Animator: {}}]
-    children: [{name: End}, {name: Stub, active: false}]
+    children: [{name: End}, {name: Stub, active: false}, {name: FlowerBox}]
   - {name: Ball, active: false}
   - {name: BallDrag}
   - name: Blood

@@ -1,6 +1,7 @@
 #include "core/skin_datas.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "core/list_extension.hpp"
 #include "engine/assets/type_registry.hpp"
@@ -19,10 +20,26 @@ const bool registered = [] {
     t.Field("typeSkinUnlock", &SkinDataInfor::typeSkinUnlock);
     t.Field("goldUnlock", &SkinDataInfor::goldUnlock);
   });
-  return eng::RegisterRecord<SkinDatas>("SkinDatas", [](auto& t) {
-    t.Field("countSkinShow", &SkinDatas::countSkinShow);
-    t.Field("skinDataInfors", &SkinDatas::skinDataInfors);
-  });
+  // The catalogue is registered by hand so that its list gets a reader of its own: the id keys the saved
+  // state ("skinState_{id}"), so two skins sharing one would share a purchase. The list is read as usual,
+  // then refused at the second of two equal ids.
+  eng::TypeInfo& info = eng::TypeRegistry::Instance().Add("SkinDatas");
+  eng::TypeOf<SkinDatas>::info = &info;
+  eng::TypeBuilder<SkinDatas>(info).Field("countSkinShow", &SkinDatas::countSkinShow);
+  info.fields.push_back({"skinDataInfors", [](void* instance, const eng::Value& v, eng::BuildContext& ctx) {
+                           auto& skins = static_cast<SkinDatas*>(instance)->skinDataInfors;
+                           eng::Codec<std::vector<SkinDataInfor>>::Read(v, skins, ctx);
+                           std::map<int, const SkinDataInfor*> byId;
+                           for (size_t i = 0; i < skins.size(); ++i) {
+                             const auto [at, fresh] = byId.emplace(skins[i].id, &skins[i]);
+                             if (fresh) continue;
+                             throw v.List()[i].Get("id").Error(
+                                 skins[i].name, "skin '" + skins[i].name + "' has id " +
+                                                    std::to_string(skins[i].id) + ", already taken by '" +
+                                                    at->second->name + "'");
+                           }
+                         }});
+  return true;
 }();
 
 }  // namespace

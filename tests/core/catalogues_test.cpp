@@ -10,6 +10,7 @@
 #include "core/spin_datas.hpp"
 #include "engine/assets/asset_db.hpp"
 #include "engine/assets/data_asset.hpp"
+#include "engine/assets/yaml_reader.hpp"
 #include "engine/draw/picture_library.hpp"
 #include "engine/render/raster_queue.hpp"
 #include "engine/scene/camera.hpp"
@@ -174,6 +175,83 @@ TEST_F(Shipped, SkinsHaveUniqueIdsTheStartingSkinAndTheVipPrize) {
   bool vipPrize = false;
   for (const auto& s : skins->GetSkinsSorted()) vipPrize |= s.id == 16;
   EXPECT_TRUE(vipPrize) << "the VIP wheel's first prize is skin 16, in the offered view";
+}
+
+TEST_F(Shipped, EverySkinFigureHasWhatTheMonsterPlays) {
+  const auto skins = Read<SkinDatas>("data/skin_datas.yaml");
+  EXPECT_EQ(skins->countSkinShow, int(skins->skinDataInfors.size())) << "the shop offers every skin";
+  EXPECT_GE(skins->skinDataInfors.size(), 18u);
+  std::vector<std::string> needed = {"Eat", "Fly1", "Fly2", "Fly3"};
+  for (int i = 1; i <= 11; ++i) needed.push_back("Idle" + std::to_string(i));
+  for (const auto& s : skins->skinDataInfors) {
+    SCOPED_TRACE(s.name);
+    ASSERT_TRUE(s.skeletonDataAsset);
+    for (const auto& name : needed) EXPECT_TRUE(s.skeletonDataAsset->FindAnimation(name)) << name;
+    if (const eng::Animation* eat = s.skeletonDataAsset->FindAnimation("Eat")) {
+      std::set<std::string> events;
+      for (const auto& e : eat->events) events.insert(e.name);
+      EXPECT_TRUE(events.count("VoiTay") && events.count("Eat")) << "the treats fly, then count";
+    }
+    for (const char* bone : {"mouth-point", "item-1", "item-2", "item-3"})
+      EXPECT_GE(s.skeletonDataAsset->FindBone(bone), 0) << bone;
+    if (s.id == 0) EXPECT_EQ(s.goldUnlock, 0) << "the starting skin is free";
+    if (s.typeSkinUnlock == TypeSkinUnlock::Gold) {
+      EXPECT_GE(s.goldUnlock, 400);
+      EXPECT_LE(s.goldUnlock, 3000);
+    }
+  }
+}
+
+// Bad catalogues, read as the loader reads a file: each fails at the line that is wrong, naming what is.
+TEST_F(Shipped, ABadSkinCatalogueNamesTheFileTheLineAndTheName) {
+  struct Case {
+    const char* fault;
+    const char* text;
+    int line;
+    const char* name;
+  };
+  const char* const kSkin =
+      "  - {name: Gobble, id: 0, numberSortShow: 0, sprite: ui/skins/gobble.svg,\n"
+      "     skeletonDataAsset: cast/monster/monster.rig.yaml, typeSkinUnlock: Ads, goldUnlock: 0}\n";
+  const std::string head = std::string("countSkinShow: 2\nskinDataInfors:\n") + kSkin;
+  const std::string duplicate =
+      head +
+      "  - name: Twin\n    id: 0\n    numberSortShow: 1\n    sprite: ui/skins/slime.svg\n"
+      "    skeletonDataAsset: cast/monster/skins/slime.figure.yaml\n"
+      "    typeSkinUnlock: Ads\n    goldUnlock: 0\n";
+  const std::string noIcon =
+      head +
+      "  - {name: Slime, id: 1, numberSortShow: 1, sprite: ui/skins/slimy.svg,\n"
+      "     skeletonDataAsset: cast/monster/skins/slime.figure.yaml, typeSkinUnlock: Ads, goldUnlock: 0}\n";
+  const std::string noFigure =
+      head +
+      "  - name: Slime\n    id: 1\n    numberSortShow: 1\n    sprite: ui/skins/slime.svg\n"
+      "    skeletonDataAsset: cast/monster/skins/slimy.figure.yaml\n"
+      "    typeSkinUnlock: Ads\n    goldUnlock: 0\n";
+  const std::string badUnlock =
+      head +
+      "  - name: Slime\n    id: 1\n    numberSortShow: 1\n    sprite: ui/skins/slime.svg\n"
+      "    skeletonDataAsset: cast/monster/skins/slime.figure.yaml\n"
+      "    typeSkinUnlock: Gems\n    goldUnlock: 0\n";
+  const Case cases[] = {{"a repeated id", duplicate.c_str(), 6, "Twin"},
+                        {"a missing icon", noIcon.c_str(), 5, "ui/skins/slimy.svg"},
+                        {"a missing figure", noFigure.c_str(), 9, "cast/monster/skins/slimy.figure.yaml"},
+                        {"an unknown way to unlock", badUnlock.c_str(), 10, "Gems"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    SkinDatas skins;
+    eng::BuildContext ctx(world, "data/bad_skins.yaml");
+    try {
+      eng::ReadRecordFields(*eng::TypeOf<SkinDatas>::info, &skins,
+                            eng::ReadYamlText(c.text, "data/bad_skins.yaml"), ctx);
+      ctx.RunDeferred();
+      ADD_FAILURE() << "read without complaint";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(e.File(), "data/bad_skins.yaml");
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_EQ(e.Name(), c.name) << e.what();
+    }
+  }
 }
 
 TEST_F(Shipped, EachWheelsChancesAddUpAndEverySkinSlotHasItsReplacement) {

@@ -33,7 +33,9 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("fxClick", &GameManager::fxClick);
   t.Field("gameplayUI", &GameManager::gameplayUI);
   t.Field("homeUI", &GameManager::homeUI);
+  t.Field("settingUI", &GameManager::settingUI);
   t.Field("completeUI", &GameManager::completeUI);
+  t.Field("updateUI", &GameManager::updateUI);
 });
 
 void SetActive(const eng::Handle<eng::Object>& object, bool on) {

@@ -20,6 +20,8 @@
 #include "meta/complete_ui.hpp"
 #include "meta/gameplay_ui.hpp"
 #include "meta/home_ui.hpp"
+#include "meta/setting_ui.hpp"
+#include "meta/update_ui.hpp"
 
 namespace Morvane::Dev {
 
@@ -45,7 +47,9 @@ class GameManager : public Singleton<GameManager> {
   eng::Handle<eng::ParticleSystem> fxClick;
   eng::Handle<GameplayUI> gameplayUI;
   eng::Handle<HomeUI> homeUI;
+  eng::Handle<SettingUI> settingUI;
   eng::Handle<CompleteUI> completeUI;
+  eng::Handle<UpdateUI> updateUI;
 
   void GenerateDatasStart();
   void UpdateGoldTotal(int addValue, eng::Handle<eng::Object> objectScale = {});

@@ -12,6 +12,7 @@ const bool registered = eng::RegisterRecord<InformationProject>("InformationProj
   t.Field("turnOnButtonHideOfMaketing", &InformationProject::turnOnButtonHideOfMaketing);
   t.Field("ignoreVideoAds", &InformationProject::ignoreVideoAds);
   t.Field("versionCode", &InformationProject::versionCode);
+  t.Field("applicationIdentifier", &InformationProject::applicationIdentifier);
   t.Field("bundleVersion", &InformationProject::bundleVersion);
   t.Field("emailFeedback", &InformationProject::emailFeedback);
   t.Field("linkPrivacy", &InformationProject::linkPrivacy);

@@ -13,6 +13,7 @@ struct InformationProject {
   bool turnOnButtonHideOfMaketing = false;
   bool ignoreVideoAds = false;
   int versionCode = 1;
+  std::string applicationIdentifier;  // the store's name for the app, as in its store page link
   std::string bundleVersion;
   std::string emailFeedback;
   std::string linkPrivacy;

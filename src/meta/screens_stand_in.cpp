@@ -10,6 +10,7 @@
 #include "engine/log/trace.hpp"
 #include "meta/complete_ui.hpp"
 #include "meta/home_ui.hpp"
+#include "meta/update_ui.hpp"
 #include "services/analytics_events.hpp"
 
 using Morvane::Dev::Controller;
@@ -27,6 +28,7 @@ const bool registered = [] {
   eng::RegisterComponent<HomeUI>("HomeUI", [](auto& t) {
     t.template Base<UIBase>();
     t.Field("buttonPlay", &HomeUI::buttonPlay);
+    t.Field("buttonSetting", &HomeUI::buttonSetting);
     t.Field("textNumberLevel", &HomeUI::textNumberLevel);
   });
   return true;
@@ -47,8 +49,17 @@ void CompleteUI::ShowWithCountSkull(int countSkull) {
 }
 
 void HomeUI::Start() {
-  if (!buttonPlay) return;
   const eng::Handle<HomeUI> self(this);
+  if (buttonSetting)
+    buttonSetting->onClick.AddListener([](const eng::EventArgs&) {
+      auto& gm = Manager();
+      if (gm.handTutorial) gm.handTutorial->HideHand();
+      if (auto* audio = AudioManager::Instance())
+        audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
+      if (!gm.settingUI) throw std::logic_error("GameManager: settingUI is not set");
+      gm.settingUI->Show();
+    });
+  if (!buttonPlay) return;
   buttonPlay->onClick.AddListener([self](const eng::EventArgs&) {
     if (!self) return;
     auto& gm = Manager();
@@ -65,6 +76,14 @@ void HomeUI::Start() {
       AnalyticsEvents::intance().LogEvent(fmt::format("PLAY_LEVEL_{:03}", gm.numberLevelCurrent));
     });
   });
+}
+
+void HomeUI::CallShowed() {
+  UIBase::CallShowed();
+  auto& gm = Manager();
+  if (!UpdateUI::ShouldOffer(gm.informationProject->versionCode)) return;
+  if (!gm.updateUI) throw std::logic_error("GameManager: updateUI is not set");
+  gm.updateUI->ShowWithCallback({});
 }
 
 void HomeUI::Show() {

@@ -1,6 +1,7 @@
 // Stands in for the ads manager until the services land: an interstitial request traces an `ad` line and
 // calls back at once, as the real one does when no ad is shown; a rewarded request traces its line and
-// reports the ad watched (or, when told so, closed early) on the next frame.
+// reports the ad watched (or, when told so, closed early) on the next frame. The mediation debugger, a screen
+// of the ad service for test builds, is only traced.
 #pragma once
 #include <functional>
 
@@ -20,6 +21,7 @@ class AdsManager {
     eng::Trace::Emit("ad", "ShowInterstitial");
     if (callback) callback();
   }
+  void ShowMediationDebugger() { eng::Trace::Emit("ad", "ShowMediationDebugger"); }
   // `callback` receives whether the ad was watched to its end.
   void ShowRewardedAd(std::function<void(bool)> callback) {
     eng::Trace::Emit("ad", "ShowRewardedAd");

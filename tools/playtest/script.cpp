@@ -93,17 +93,6 @@ eng::Object* FindActive(eng::Object& o, std::string_view name) {
   return nullptr;
 }
 
-eng::Camera* MainCamera(eng::World& world) {
-  eng::Camera* best = nullptr;
-  for (auto& scene : world.Scenes())
-    for (auto& root : scene->Roots()) {
-      std::vector<eng::Camera*> cams;
-      root->GetAllInChildren(cams);
-      for (auto* c : cams)
-        if (c->IsActiveAndEnabled() && (!best || c->depth > best->depth)) best = c;
-    }
-  return best;
-}
 }  // namespace
 
 eng::Vec2 ScriptRunner::Where(const ScriptLine& line, const std::string& where) {
@@ -126,7 +115,7 @@ eng::Vec2 ScriptRunner::ScreenOf(const ScriptLine& line, const eng::Object& obje
   const eng::ObjectView view = eng::Inspector::View(object);
   if (view.screenRect)
     return {view.screenRect->x + view.screenRect->w / 2, view.screenRect->y + view.screenRect->h / 2};
-  const eng::Camera* cam = MainCamera(app_.World());
+  const eng::Camera* cam = eng::Camera::Main(app_.World());
   if (!cam) throw ScriptFailure(fmt::format("line {}: no camera to aim at '{}'", line.number, object.Name()));
   const auto size = app_.ScreenSize();
   return cam->WorldToScreen(object.Position().xy(), {float(size.width), float(size.height)});

@@ -36,6 +36,7 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("settingUI", &GameManager::settingUI);
   t.Field("completeUI", &GameManager::completeUI);
   t.Field("updateUI", &GameManager::updateUI);
+  t.Field("getGoldFX", &GameManager::getGoldFX);
 });
 
 void SetActive(const eng::Handle<eng::Object>& object, bool on) {
@@ -127,22 +128,47 @@ void GameManager::PlayTapEffect(eng::Vec2 screenPx) {
   fxClick->Play();
 }
 
-void GameManager::UpdateGoldTotal(int addValue, eng::Handle<eng::Object> objectScale) {
-  goldTotal = std::max(0, goldTotal + addValue);
-  auto& tweens = GetWorld().Get<eng::TweenSystem>();
-  tweens.Complete("ObjectGoldTotalScale");
-  if (objectScale) {
-    tweens.PunchScale(*objectScale, {0.2f, 0.2f, 0}, 0.1f, 10, 1)
-        .RealTime()
-        .Ease(eng::Ease::Linear)
-        .Id("ObjectGoldTotalScale")
-        .OnComplete([objectScale] {
-          if (objectScale) objectScale->SetLocalScale({1, 1, 0});
-        });
-  }
-  if (auto* bus = GetWorld().FindService<eng::MessageBus>()) bus->Send("goldTotal", goldTotal);
-  PlayerPrefs::SetInt(DataGame::goldTotal, goldTotal);
+namespace {
+void PunchGold(eng::TweenSystem& tweens, eng::Handle<eng::Object> objectScale, const char* id) {
+  tweens.Complete(id);
+  if (!objectScale) return;
+  tweens.PunchScale(*objectScale, {0.2f, 0.2f, 0}, 0.1f, 10, 1)
+      .RealTime()
+      .Ease(eng::Ease::Linear)
+      .Id(id)
+      .OnComplete([objectScale] {
+        if (objectScale) objectScale->SetLocalScale({1, 1, 0});
+      });
+}
+}  // namespace
+
+void GameManager::KeepGold() {
+  PlayerPrefs::SetInt(DataGame::goldTotal, std::max(0, GoldOwned()));
   PlayerPrefs::Save();
+}
+
+void GameManager::ShowGold(int addValue, eng::Handle<eng::Object> objectScale, const char* punchId) {
+  goldTotal = std::max(0, goldTotal + addValue);
+  PunchGold(GetWorld().Get<eng::TweenSystem>(), objectScale, punchId);
+  if (auto* bus = GetWorld().FindService<eng::MessageBus>()) bus->Send("goldTotal", goldTotal);
+}
+
+void GameManager::UpdateGoldTotal(int addValue, eng::Handle<eng::Object> objectScale) {
+  ShowGold(addValue, objectScale, "ObjectGoldTotalScale");
+  KeepGold();
+}
+
+void GameManager::GrantGoldInFlight(int amount) {
+  if (amount <= 0) return;
+  goldInFlight += amount;
+  KeepGold();
+}
+
+void GameManager::ShowGoldLanded(int part, eng::Handle<eng::Object> objectScale) {
+  // Never more than is still in the air, so a stray share cannot mint gold.
+  part = goldInFlight > 0 ? std::min(part, goldInFlight) : 0;
+  goldInFlight -= part;
+  ShowGold(part, objectScale, "ObjectGoldTotalScale");
 }
 
 void GameManager::UpdateGoldTotalWithTime(int addValue, float duration,
@@ -151,17 +177,21 @@ void GameManager::UpdateGoldTotalWithTime(int addValue, float duration,
     int applied = 0;
     bool canPunch = true;
   };
-  const int start = goldTotal;
-  auto count = std::make_shared<Count>(Count{start, true});
+  // The whole change is kept now; only the counters follow it over time.
+  addValue = std::max(addValue, -GoldOwned());
+  goldInFlight += addValue;
+  KeepGold();
+  auto count = std::make_shared<Count>();
   auto& tweens = GetWorld().Get<eng::TweenSystem>();
-  tweens.Complete("ObjectGoldTotalScaleTime");
   const eng::Handle<GameManager> self(this);
   tweens
-      .Value<int>(start, start + addValue, duration,
+      .Value<int>(0, addValue, duration,
                   [self, count, objectScale](int counted) {
                     if (!self || counted == count->applied) return;
-                    self->UpdateGoldTotal(counted - count->applied);
+                    const int step = counted - count->applied;
                     count->applied = counted;
+                    self->goldInFlight -= step;
+                    self->ShowGold(step, {}, "ObjectGoldTotalScale");
                     if (!objectScale || !count->canPunch) return;
                     count->canPunch = false;
                     self->GetWorld()
@@ -176,8 +206,7 @@ void GameManager::UpdateGoldTotalWithTime(int addValue, float duration,
                         });
                   })
       .RealTime()
-      .Target(*this)
-      .Id("UpdateCoinGoldWithTime");
+      .Target(*this);
 }
 
 void GameManager::UnlockAllSkins() {

@@ -18,6 +18,7 @@
 #include "kit/hint_controll.hpp"
 #include "kit/scale_camera_with_screen.hpp"
 #include "meta/complete_ui.hpp"
+#include "meta/effect_coin.hpp"
 #include "meta/gameplay_ui.hpp"
 #include "meta/home_ui.hpp"
 #include "meta/setting_ui.hpp"
@@ -32,7 +33,10 @@ class GameManager : public Singleton<GameManager> {
   bool isEditLevel = false;  // level-test mode: the level placed under the controller is played as it is
   int numberLevelCurrent = 1;
   int countCollectItemMonster = 0;
-  int goldTotal = 0;  // never below 0; changed only through UpdateGoldTotal
+  int goldTotal = 0;  // the gold the counters show; never below 0; changed only through the gold operations
+  // Gold already granted or spent and kept, but not yet shown: coins still in the air, a price still counting
+  // down. The kept total is goldTotal + goldInFlight, so quitting mid-flight loses and owes nothing.
+  int goldInFlight = 0;
   InformationProjectRef informationProject;
   std::shared_ptr<const SkinDatas> skinDatas;
   eng::Handle<GameplayController> gameplayController;
@@ -50,10 +54,19 @@ class GameManager : public Singleton<GameManager> {
   eng::Handle<SettingUI> settingUI;
   eng::Handle<CompleteUI> completeUI;
   eng::Handle<UpdateUI> updateUI;
+  eng::Handle<EffectCoin> getGoldFX;  // the flying coins of every gold reward
 
   void GenerateDatasStart();
+  // The player's gold, coins in the air and prices still counting down included: what a purchase checks.
+  int GoldOwned() const { return goldTotal + goldInFlight; }
+  // Adds to the shown total at once, keeps it, punches `objectScale` and broadcasts "goldTotal".
   void UpdateGoldTotal(int addValue, eng::Handle<eng::Object> objectScale = {});
+  // Keeps the whole change at once, then counts the shown total to it over `duration` (a price paid).
   void UpdateGoldTotalWithTime(int addValue, float duration, eng::Handle<eng::Object> objectScale = {});
+  // A reward that arrives as flying coins: kept at once, shown as each coin lands (ShowGoldLanded).
+  void GrantGoldInFlight(int amount);
+  // A coin's share of a granted reward has landed: the counters count it.
+  void ShowGoldLanded(int part, eng::Handle<eng::Object> objectScale = {});
   void UnlockAllSkins();
   // The last playable level; the project settings must be set.
   int LevelOpenTo() const;
@@ -66,6 +79,8 @@ class GameManager : public Singleton<GameManager> {
   void OnDestroy() override;
 
  private:
+  void KeepGold();
+  void ShowGold(int addValue, eng::Handle<eng::Object> objectScale, const char* punchId);
   int fingerListener_ = -1;
 };
 

@@ -37,6 +37,9 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("completeUI", &GameManager::completeUI);
   t.Field("updateUI", &GameManager::updateUI);
   t.Field("getGoldFX", &GameManager::getGoldFX);
+  t.Field("skinUI", &GameManager::skinUI);
+  t.Field("decorUI", &GameManager::decorUI);
+  t.Field("spinWheelUI", &GameManager::spinWheelUI);
 });
 
 void SetActive(const eng::Handle<eng::Object>& object, bool on) {

@@ -18,10 +18,13 @@
 #include "kit/hint_controll.hpp"
 #include "kit/scale_camera_with_screen.hpp"
 #include "meta/complete_ui.hpp"
+#include "meta/decor_ui.hpp"
 #include "meta/effect_coin.hpp"
 #include "meta/gameplay_ui.hpp"
 #include "meta/home_ui.hpp"
 #include "meta/setting_ui.hpp"
+#include "meta/skin_ui.hpp"
+#include "meta/spin_wheel_ui.hpp"
 #include "meta/update_ui.hpp"
 
 namespace Morvane::Dev {
@@ -54,6 +57,9 @@ class GameManager : public Singleton<GameManager> {
   eng::Handle<SettingUI> settingUI;
   eng::Handle<CompleteUI> completeUI;
   eng::Handle<UpdateUI> updateUI;
+  eng::Handle<SkinUI> skinUI;
+  eng::Handle<DecorUI> decorUI;
+  eng::Handle<SpinWheelUI> spinWheelUI;
   eng::Handle<EffectCoin> getGoldFX;  // the flying coins of every gold reward
 
   void GenerateDatasStart();

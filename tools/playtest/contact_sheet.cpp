@@ -42,7 +42,8 @@ void ContactSheet::Write(const std::string& path) const {
     const std::string caption = fmt::format("{:.2f} s  {}", f.t, f.caption);
     const eng::TextImage t = text.Rasterise(caption, style, {w - 8, float(label), eng::TextFit::Shrink});
     eng::Texture lt = renderer.CreateTexture(t.image);
-    renderer.DrawQuad(lt.id(), eng::Affine{float(t.image.width()), 0, 0, float(t.image.height()), x + 4, y + h + 4});
+    renderer.DrawQuad(lt.id(),
+                      eng::Affine{float(t.image.width()), 0, 0, float(t.image.height()), x + 4, y + h + 4});
   };
   place(*chosen[0], 0, 0, float(big * cellW), float(big * cellH + label) - label);
   int slot = 0;

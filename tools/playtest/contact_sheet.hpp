@@ -1,5 +1,6 @@
-// The contact sheet of a run: about sixteen time-stamped frames in one picture, the first large, the others taken
-// where the action is (when an animation starts, a sound plays, a screen opens...), spread over the run.
+// The contact sheet of a run: about sixteen time-stamped frames in one picture, the first large, the others
+// taken where the action is (when an animation starts, a sound plays, a screen opens...), spread over the
+// run.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,7 +12,8 @@ class ContactSheet {
   static constexpr int kFrames = 16;
   static constexpr double kMinGap = 0.35;  // seconds between two action frames
 
-  // Whether a moment is worth a frame: action, at most every kMinGap seconds (the first action is the first frame).
+  // Whether a moment is worth a frame: action, at most every kMinGap seconds (the first action is the first
+  // frame).
   bool Wants(double t, bool action) const;
   void Add(double t, std::string caption, eng::Image frame);
   // Keeps the first frame and an even spread of the others, and writes the sheet.

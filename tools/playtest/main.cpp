@@ -77,8 +77,7 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     if (const auto level = StartLevel(lines)) PrepareProfileForLevel(options.profile, *level);
-    GameApp app(options);
-    ScriptRunner runner(app, seed);
+    PrepareProfilePrefs(options.profile, lines);
     eng::Log::SetConsole(false);
     eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
       const char* l = level == eng::LogLevel::Error     ? "error"
@@ -90,41 +89,55 @@ int main(int argc, char** argv) {
     std::string action;  // what happened since the last frame of the sheet
     // A level's sheet starts once the loading panel has gone, with the level as the player first sees it.
     bool showing = !StartLevel(lines).has_value();
-    double showFrom = 0;  // the panel's fade-out is over by then
-    runner.onInput = [&](const std::string& what) { action = what; };
-    if (!sheetPath.empty())
-      runner.afterStep = [&] {
-        const double t = app.World().GetClock().Time();
-        if (!showing || t < showFrom) return;
-        if (sheet.Wants(t, !action.empty())) {
-          sheet.Add(t, action, app.Screenshot());
-          action.clear();
+    double showFrom = 0;    // the panel's fade-out is over by then
+    double timeBefore = 0;  // game time of the launches before this one, so the sheet's clock runs on
+    std::unique_ptr<GameApp> app;
+    const auto parts = SplitAtRestarts(lines);
+    for (size_t part = 0; part < parts.size(); ++part) {
+      if (app) timeBefore += app->World().GetClock().Time();
+      app.reset();  // the game quits, keeping what it saved, and launches again on the same profile
+      if (part > 0) action = "restart";
+      app = std::make_unique<GameApp>(options);
+      ScriptRunner runner(*app, seed + uint32_t(part));
+      GameApp& game = *app;
+      runner.onInput = [&](const std::string& what) { action = what; };
+      if (!sheetPath.empty())
+        runner.afterStep = [&] {
+          const double t = timeBefore + game.World().GetClock().Time();
+          if (!showing || t < showFrom) return;
+          if (sheet.Wants(t, !action.empty())) {
+            sheet.Add(t, action, game.Screenshot());
+            action.clear();
+          }
+        };
+      eng::Trace::SetSink([&](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
+        const double now = timeBefore + game.World().GetClock().Time();
+        if (kind == "screen" && name == "LoadingPanel" && fields.value("action", "") == "hide" && !showing) {
+          showing = true;
+          showFrom = now + 0.5;
+          action = "the level";
         }
-      };
-    eng::Trace::SetSink([&](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
-      if (kind == "screen" && name == "LoadingPanel" && fields.value("action", "") == "hide" && !showing) {
-        showing = true;
-        showFrom = app.World().GetClock().Time() + 0.5;
-        action = "the level";
-      }
-      if (kind == "animation" || kind == "screen" || kind == "toast" || kind == "analytics")
-        if (action.empty()) action = std::string(name);
-      if (kind == "sound" && action.empty()) {
-        std::string sound(name);
-        if (sound.ends_with("AudioClip")) sound.resize(sound.size() - 9);
-        action = "sound " + sound;
-      }
-      nlohmann::json line = {
-          {"t", std::round(app.World().GetClock().Time() * 1000) / 1000}, {"kind", kind}, {"name", name}};
-      for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
-      std::cout << line.dump() << '\n';
-      runner.Observe(kind, name);
-    });
-    app.Boot();
-    runner.Run(lines);
-    eng::Trace::SetSink({});
+        if (kind == "animation" || kind == "screen" || kind == "toast" || kind == "analytics")
+          if (action.empty()) action = std::string(name);
+        if (kind == "sound" && action.empty()) {
+          std::string sound(name);
+          if (sound.ends_with("AudioClip")) sound.resize(sound.size() - 9);
+          action = "sound " + sound;
+        }
+        nlohmann::json line = {{"t", std::round(now * 1000) / 1000}, {"kind", kind}, {"name", name}};
+        for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
+        std::cout << line.dump() << '\n';
+        runner.Observe(kind, name);
+      });
+      // Off before the runner goes, however this launch ends: the game's shutdown still traces.
+      struct SinkOff {
+        ~SinkOff() { eng::Trace::SetSink({}); }
+      } sinkOff;
+      game.Boot();
+      runner.Run(parts[part]);
+    }
     if (!sheetPath.empty()) {
-      if (action.size()) sheet.Add(app.World().GetClock().Time(), action, app.Screenshot());
+      if (action.size()) sheet.Add(timeBefore + app->World().GetClock().Time(), action, app->Screenshot());
       sheet.Write(sheetPath);
     }
   } catch (const ScriptFailure& e) {

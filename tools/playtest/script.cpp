@@ -39,15 +39,53 @@ void PrepareProfileForLevel(const std::filesystem::path& profile, int level) {
   prefs.Save();
 }
 
+namespace {
+bool IsOpening(const ScriptLine& line) { return line.words[0] == "level" || line.words[0] == "pref"; }
+}  // namespace
+
+void PrepareProfilePrefs(const std::filesystem::path& profile, const std::vector<ScriptLine>& lines) {
+  eng::PrefStore prefs(profile / "prefs.json");
+  for (const ScriptLine& line : lines) {
+    if (!IsOpening(line)) break;
+    if (line.words[0] != "pref") continue;
+    if (line.words.size() != 3)
+      throw ScriptFailure(fmt::format("line {}: 'pref' takes a key and a whole number", line.number));
+    try {
+      prefs.SetInt(line.words[1], std::stoi(line.words[2]));
+    } catch (const std::logic_error&) {
+      throw ScriptFailure(fmt::format("line {}: '{}' is not a whole number", line.number, line.words[2]));
+    }
+  }
+  prefs.Save();
+}
+
+std::vector<std::vector<ScriptLine>> SplitAtRestarts(const std::vector<ScriptLine>& lines) {
+  std::vector<std::vector<ScriptLine>> parts(1);
+  for (const ScriptLine& line : lines) {
+    if (line.words[0] == "restart") {
+      parts.emplace_back();
+      continue;
+    }
+    parts.back().push_back(line);
+  }
+  return parts;
+}
+
 ScriptRunner::ScriptRunner(GameApp& app, uint32_t seed) : app_(app), rng_(seed) {}
 
 void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
+  bool opening = true;
   for (size_t i = 0; i < lines.size(); ++i) {
     const auto& line = lines[i];
     if (line.words[0] == "level") {
       if (i != 0) throw ScriptFailure(fmt::format("line {}: 'level' belongs on the first line", line.number));
       continue;
     }
+    if (line.words[0] == "pref") {
+      if (!opening) throw ScriptFailure(fmt::format("line {}: 'pref' lines belong at the top", line.number));
+      continue;
+    }
+    opening = false;
     Execute(line);
   }
 }
@@ -285,6 +323,16 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     FollowHint(line);
   } else if (verb == "tree") {
     Tree();
+  } else if (verb == "expect") {
+    // expect pref KEY VALUE: the saved whole number, as the next launch would read it.
+    if (Word(line, 1) != "pref" || line.words.size() != 4)
+      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE", line.number));
+    const eng::PrefStore* prefs = app_.World().FindService<eng::PrefStore>();
+    if (!prefs) throw ScriptFailure(fmt::format("line {}: the game has no preference store", line.number));
+    const int want = int(Number(line, 3));
+    const int got = prefs->GetInt(line.words[2], 0);
+    if (got != want)
+      throw ScriptFailure(fmt::format("line {}: '{}' is {}, not {}", line.number, line.words[2], got, want));
   } else if (verb == "shot") {
     app_.Screenshot().WritePng(Word(line, 1));
   } else {

@@ -30,6 +30,11 @@ std::vector<ScriptLine> ParseScript(std::istream& in);
 std::optional<int> StartLevel(const std::vector<ScriptLine>& lines);
 // Makes the saved state of a profile start the game in that level, showing, as at a first launch.
 void PrepareProfileForLevel(const std::filesystem::path& profile, int level);
+// Writes the script's opening "pref KEY VALUE" lines (after "level", before anything else) into the profile,
+// as the game finds them on launch: a remote switch, some gold saved up.
+void PrepareProfilePrefs(const std::filesystem::path& profile, const std::vector<ScriptLine>& lines);
+// The script cut at its "restart" lines: each part runs in a fresh launch of the game on the same profile.
+std::vector<std::vector<ScriptLine>> SplitAtRestarts(const std::vector<ScriptLine>& lines);
 
 class ScriptRunner {
  public:

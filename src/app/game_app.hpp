@@ -21,14 +21,17 @@ struct AppOptions {
   std::filesystem::path profile;  // the folder of the saved state; empty: the user's data folder
   uint32_t seed = 1;
   eng::PixelSize size{540, 960};
-  bool window = true;  // false: off screen, drawn only when asked
+  bool window = true;                           // false: off screen, drawn only when asked
   std::map<std::string, std::string> settings;  // project-setting overrides
-  int64_t startUtcMillis = -1;                   // -1: the system clock at start
+  int64_t startUtcMillis = -1;                  // -1: the system clock at start
   bool audioDevice = true;
-  // Loads that are under way finish before the next step, so that a run's timeline does not depend on how fast
-  // the machine rasterises (the developer tool's runs are then repeatable).
+  // Loads that are under way finish before the next step, so that a run's timeline does not depend on how
+  // fast the machine rasterises (the developer tool's runs are then repeatable).
   bool settleLoads = false;
   std::string title = "Gobble Tricks";
+  // How each stand-in outside service behaves, by service name ("ads", "analytics", "remote", "push",
+  // "reminders", "rate"): "ok" (the default), "fail", "slow" or "offline". Set by the developer tools only.
+  std::map<std::string, std::string> services;
 };
 
 class GameApp {

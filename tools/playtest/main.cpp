@@ -37,6 +37,10 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "seed of the random input");
   cli.add_option("--size", sizeText, "screen size WxH in pixels");
   cli.add_option("--set", sets, "override a project setting: NAME=VALUE");
+  std::vector<std::string> services;
+  std::string date;
+  cli.add_option("--service", services, "make a stand-in service misbehave: NAME=ok|fail|slow|offline");
+  cli.add_option("--date", date, "the calendar at launch, UTC: YYYY-MM-DD or YYYY-MM-DDTHH:MM");
   cli.add_option("--sheet", sheetPath, "write a contact sheet of the run as a PNG");
   cli.add_option("script", scriptPath, "the script, or - for standard input")->required();
   CLI11_PARSE(cli, argc, argv);
@@ -62,6 +66,24 @@ int main(int argc, char** argv) {
       return 2;
     }
     options.settings[s.substr(0, eq)] = s.substr(eq + 1);
+  }
+
+  for (const auto& s : services) {
+    const auto eq = s.find('=');
+    const std::string mode = eq == std::string::npos ? "" : s.substr(eq + 1);
+    if (mode != "ok" && mode != "fail" && mode != "slow" && mode != "offline") {
+      fmt::print(stderr, "--service wants NAME=ok|fail|slow|offline, got '{}'\n", s);
+      return 2;
+    }
+    options.services[s.substr(0, eq)] = mode;
+  }
+  if (!date.empty()) {
+    const auto millis = ParseUtcDate(date);
+    if (!millis) {
+      fmt::print(stderr, "--date wants YYYY-MM-DD or YYYY-MM-DDTHH:MM, got '{}'\n", date);
+      return 2;
+    }
+    options.startUtcMillis = *millis;
   }
 
   std::ifstream file;

@@ -59,6 +59,30 @@ void PrepareProfilePrefs(const std::filesystem::path& profile, const std::vector
   prefs.Save();
 }
 
+std::optional<int64_t> ParseUtcDate(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, used = 0;
+  const int n = std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &y, &mo, &d, &used);
+  if (n != 3) return std::nullopt;
+  if (size_t(used) != text.size()) {
+    int more = 0;
+    if (std::sscanf(text.c_str() + used, "T%2d:%2d%n", &h, &mi, &more) != 2 ||
+        size_t(used + more) != text.size())
+      return std::nullopt;
+  }
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  if (mo < 1 || mo > 12 || d < 1 || d > kDays[mo - 1] || (mo == 2 && d == 29 && !leap) || h > 23 || mi > 59)
+    return std::nullopt;
+  // Days from the civil date, so that no time zone of the machine enters.
+  const int yy = y - (mo <= 2);
+  const int era = (yy >= 0 ? yy : yy - 399) / 400;
+  const int yoe = yy - era * 400;
+  const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const int64_t days = int64_t(era) * 146097 + doe - 719468;
+  return ((days * 24 + h) * 60 + mi) * 60'000;
+}
+
 std::vector<std::vector<ScriptLine>> SplitAtRestarts(const std::vector<ScriptLine>& lines) {
   std::vector<std::vector<ScriptLine>> parts(1);
   for (const ScriptLine& line : lines) {

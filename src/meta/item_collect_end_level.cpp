@@ -1,5 +1,7 @@
 #include "meta/item_collect_end_level.hpp"
 
+#include <cmath>
+
 #include "core/audio_manager.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/log/trace.hpp"
@@ -13,6 +15,10 @@ const bool registered = eng::RegisterComponent<ItemCollectEndLevel>("ItemCollect
   t.Field("speedIdle", &ItemCollectEndLevel::speedIdle);
   t.Field("offsetIdle", &ItemCollectEndLevel::offsetIdle);
   t.Field("easeIdle", &ItemCollectEndLevel::easeIdle);
+  t.Field("picture", &ItemCollectEndLevel::picture);
+  t.Field("arc", &ItemCollectEndLevel::arc);
+  t.Field("swell", &ItemCollectEndLevel::swell);
+  t.Field("trail", &ItemCollectEndLevel::trail);
   t.Operation("Idle", &ItemCollectEndLevel::Idle);
   t.Operation("Hide", &ItemCollectEndLevel::Hide);
 });
@@ -34,6 +40,7 @@ void ItemCollectEndLevel::Show(float x, float y, std::function<void()> callback)
   me.SetActive(true);
   me.SetPosition({x, y, 0});
   me.SetLocalScale({0, 0, 0});
+  ResetPicture();
   eng::Trace::Emit("animation", "ItemCollectEndLevel", {{"item", me.Name()}});
   auto& tweens = GetWorld().Get<eng::TweenSystem>();
   tweens.Kill(LoopId());
@@ -76,8 +83,44 @@ void ItemCollectEndLevel::MoveToMouth(eng::Vec2 mouth) {
       .Join(tweens.Scale(me, 0.f, durationMoveTo))
       .Target(me)
       .OnComplete([self] {
-        if (self) self->Hide();
+        if (!self) return;
+        if (self->trail) self->trail->Stop();
+        self->Hide();
       });
+  if (trail) {
+    trail->Stop();
+    trail->Play();
+  }
+  if (!picture) return;
+  // The item itself goes straight in; its picture bows out along a half sine and grows, so what is seen
+  // curves in and stays readable until the shrink of the item wins at the very end.
+  ResetPicture();
+  const eng::Handle<eng::Object> drawn = picture;
+  const eng::Vec3 at = picturePosition_, size = pictureScale_;
+  const eng::Vec2 bow = arc;
+  const float grow = swell - 1;
+  tweens
+      .Value<float>(0, 1, durationMoveTo,
+                    [drawn, at, size, bow, grow](float u) {
+                      if (!drawn) return;
+                      const float out = std::sin(u * 3.14159265f);
+                      drawn->SetLocalPosition({at.x + bow.x * out, at.y + bow.y * out, at.z});
+                      drawn->SetLocalScale({size.x * (1 + grow * u), size.y * (1 + grow * u), size.z});
+                    })
+      .Ease(eng::Ease::Linear)
+      .Target(*picture);
+}
+
+void ItemCollectEndLevel::ResetPicture() {
+  if (!picture) return;
+  if (!pictureRestKnown_) {
+    picturePosition_ = picture->LocalPosition();
+    pictureScale_ = picture->LocalScale();
+    pictureRestKnown_ = true;
+  }
+  GetWorld().Get<eng::TweenSystem>().Kill(*picture);
+  picture->SetLocalPosition(picturePosition_);
+  picture->SetLocalScale(pictureScale_);
 }
 
 void ItemCollectEndLevel::Hide() { GetObject().SetActive(false); }

@@ -13,6 +13,7 @@
 #include "core/player_prefs.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/log/trace.hpp"
+#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
 #include "meta/complete_ui.hpp"
@@ -32,9 +33,15 @@ const bool registered = eng::RegisterComponent<MonsterCharacter>("MonsterCharact
   t.Field("durationShow", &MonsterCharacter::durationShow);
   t.Field("pointMouth", &MonsterCharacter::pointMouth);
   t.Field("itemCollectControllOnMonster", &MonsterCharacter::itemCollectControllOnMonster);
+  t.Field("fxGulp", &MonsterCharacter::fxGulp);
   t.Operation("SetAnimEat", &MonsterCharacter::SetAnimEat);
   t.Operation("SkipLevel", &MonsterCharacter::SkipLevel);
 });
+
+// The wings' opening: its track above the body's animation, and the crossfade back to the flight's own beat.
+constexpr int kWingsTrack = 1;
+constexpr const char* kWingsOpen = "WingsOpen";
+constexpr float kWingsHandBack = 0.12f;
 
 void SetObject(const eng::Handle<eng::Object>& object, bool on) {
   if (object) object->SetActive(on);
@@ -211,6 +218,10 @@ void MonsterCharacter::HandleEatEvent(const std::string& name, EatCounts& counts
     PlayerPrefs::Save();
     Row().GetItemNew(next - 1);
     PlaySound(&AudioClipData::quaiVatNhaiThitAudioClip);
+    if (fxGulp) {
+      fxGulp->Stop();
+      fxGulp->Play();
+    }
   }
 }
 
@@ -218,6 +229,11 @@ void MonsterCharacter::PlayRandomFly() {
   const std::string name = "Fly" + std::to_string(ListExtension::Draw(3) + 1);
   SetActionCharacter(name, eng::Loop::Yes, Restart::Yes);
   TraceAnimation(*this, name);
+  // The flights loop with the wings spread; the one-off opening plays over them on a track of its own, then
+  // hands the wings back to the flight.
+  eng::AnimationState& state = Skeleton().State();
+  state.SetAnimation(kWingsTrack, kWingsOpen, eng::Loop::No);
+  state.AddEmptyAnimation(kWingsTrack, kWingsHandBack, 0);
 }
 
 void MonsterCharacter::FlyToNextLevel(const eng::Flag& arrived) {

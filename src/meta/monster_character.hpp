@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/skin_datas.hpp"
+#include "engine/draw/particle_system.hpp"
 #include "kit/character.hpp"
 #include "meta/item_collect_controll_on_monster.hpp"
 
@@ -18,6 +19,8 @@ class MonsterCharacter : public Character {
   float durationShow = 0.35f;  // seconds of the fade-in, and of the fade-out
   eng::Handle<eng::Object> pointMouth;
   eng::Handle<ItemCollectControllOnMonster> itemCollectControllOnMonster;
+  // Sparkles that burst from the mouth as the jaws shut on the treats (may be unset).
+  eng::Handle<eng::ParticleSystem> fxGulp;
 
   // Fades in (the icon row showing the stored count), then calls `callbackFinish` (may be empty).
   void Show(std::function<void()> callbackFinish);
@@ -42,7 +45,7 @@ class MonsterCharacter : public Character {
   // "VoiTay": the visible treats set off for the mouth; "Eat": they are counted and the icons light up.
   void HandleEatEvent(const std::string& name, EatCounts& counts);
   eng::Routine HandleSkipLevel();
-  // Loops one of the three flights, picked at random.
+  // Loops one of the three flights, picked at random, the wings unfolding over its first beats.
   void PlayRandomFly();
   // The flight to the next level; `arrived` is set once the next level has slid in. In level-test mode the
   // controller refuses to slide, so the flag is set at once and the player stays on the test level.

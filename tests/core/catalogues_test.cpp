@@ -181,7 +181,7 @@ TEST_F(Shipped, EverySkinFigureHasWhatTheMonsterPlays) {
   const auto skins = Read<SkinDatas>("data/skin_datas.yaml");
   EXPECT_EQ(skins->countSkinShow, int(skins->skinDataInfors.size())) << "the shop offers every skin";
   EXPECT_GE(skins->skinDataInfors.size(), 18u);
-  std::vector<std::string> needed = {"Eat", "Fly1", "Fly2", "Fly3"};
+  std::vector<std::string> needed = {"Eat", "Fly1", "Fly2", "Fly3", "WingsOpen"};
   for (int i = 1; i <= 11; ++i) needed.push_back("Idle" + std::to_string(i));
   for (const auto& s : skins->skinDataInfors) {
     SCOPED_TRACE(s.name);

@@ -111,6 +111,7 @@ animations:
   Fly1: {duration: 1}
   Fly2: {duration: 1}
   Fly3: {duration: 1}
+  WingsOpen: {duration: 0.4}
 )";
 
 struct Boot {

@@ -2,6 +2,8 @@
 #include "meta/item_collect_end_level.hpp"
 #include "meta/monster_ui.hpp"
 
+#include "engine/draw/particle_system.hpp"
+
 #include "meta_fixture.hpp"
 
 namespace meta_test {
@@ -33,6 +35,42 @@ TEST_F(MetaFixture, AnItemFliesToItsSpotBobsAboveItAndAShowAgainStartsOver) {
   RunFor(0.35);
   EXPECT_FALSE(o.ActiveSelf());
   EXPECT_NEAR(o.Position().y, -3, 1e-3f) << "the bob no longer pulls it";
+}
+
+TEST_F(MetaFixture, IntoTheMouthThePictureBowsAndSwellsAndATrailOutlivesTheItem) {
+  ItemCollectEndLevel& item = *items[0];  // 0.3 s flights
+  eng::Object& picture = world->CreateObject("Picture", &item.GetObject());
+  picture.SetLocalScale({1.5f, 1.5f, 1});
+  eng::Object& trailObject = world->CreateObject("Trail");
+  trailObject.SetActive(false);
+  auto& trail = trailObject.Add<eng::ParticleSystem>();
+  trail.playOnAwake = false;
+  trailObject.SetActive(true);
+  trail.rate = 100;
+  trail.startLifetime = {1, 1};
+  item.picture = picture;
+  item.arc = {0, 2};
+  item.swell = 3;
+  item.trail = trail;
+  item.Show(0, 0, {});
+  RunFor(0.5);
+  EXPECT_FALSE(trail.IsPlaying()) << "no trail on the way up";
+
+  item.MoveToMouth({0, -3});
+  RunFor(0.15);
+  EXPECT_NEAR(picture.LocalPosition().y, 2, 0.1f) << "bowed out furthest halfway";
+  EXPECT_NEAR(picture.LocalScale().x, 1.5f * 2, 0.2f) << "grown half of its swell";
+  EXPECT_LT(item.GetObject().LocalScale().x, 0.5f) << "while the item itself shrinks as before";
+  EXPECT_TRUE(trail.IsEmitting());
+  RunFor(0.2);
+  EXPECT_FALSE(item.GetObject().ActiveSelf());
+  EXPECT_NEAR(item.GetObject().Position().y, -3, 1e-4f) << "in the mouth, on time";
+  EXPECT_FALSE(trail.IsEmitting());
+  EXPECT_GT(trail.ParticleCount(), 10u) << "the sparkles linger where it went";
+
+  item.Show(1, 1, {});
+  EXPECT_EQ(picture.LocalPosition(), (eng::Vec3{0, 0, 0})) << "the next show draws it as placed";
+  EXPECT_EQ(picture.LocalScale(), (eng::Vec3{1.5f, 1.5f, 1}));
 }
 
 TEST_F(MetaFixture, TheRowPopsOnlyIconsNotYetLitAndFadesWithoutForgettingThem) {

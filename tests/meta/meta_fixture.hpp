@@ -51,6 +51,7 @@ animations:
   Fly1: {duration: 1}
   Fly2: {duration: 1}
   Fly3: {duration: 1}
+  WingsOpen: {duration: 0.4}
 )";
 
 // The screens' figure: the eleven idles.

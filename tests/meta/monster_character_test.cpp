@@ -3,6 +3,7 @@
 // level or home.
 #include "meta/monster_character.hpp"
 
+#include "engine/skeleton/animation_state.hpp"
 #include "meta_fixture.hpp"
 
 namespace meta_test {
@@ -89,12 +90,19 @@ TEST_F(MetaFixture, AWonLevelFliesOnToTheNextLevelAndHandsPlayBack) {
   EXPECT_TRUE(monster->isNextingLevel);
   EXPECT_TRUE(blocker->ActiveSelf());
   EXPECT_FALSE(hud->homeStateCG->isState) << "the HUD buttons are off for the whole sequence";
-  RunFor(2);
+  // The feast (1 s) and the burp (0.5 s) after the fade-in and a step: the flight has just begun.
+  RunFor(1.5);
   EXPECT_FALSE(touchRoot->ActiveSelf()) << "no finger reaches the levels during the flight";
   const auto animations = Names("animation");
   EXPECT_TRUE(std::find_if(animations.begin(), animations.end(),
                            [](const std::string& n) { return n.starts_with("Fly"); }) != animations.end());
-  RunFor(1);
+  eng::AnimationState& state = monster->Skeleton().State();
+  EXPECT_TRUE(state.CurrentName(0).starts_with("Fly"));
+  EXPECT_EQ(state.CurrentName(1), "WingsOpen") << "the wings open over the start of the flight";
+  RunFor(0.35);  // the opening (0.4 s) is over, the slide (0.5 s) not yet
+  EXPECT_TRUE(state.CurrentName(0).starts_with("Fly")) << "the flight goes on";
+  EXPECT_EQ(state.CurrentName(1), "") << "and has the wings back once they are open";
+  RunFor(1.15);
   EXPECT_EQ(CurrentLevelName(), "Level2");
   EXPECT_FALSE(monster->GetObject().ActiveSelf());
   EXPECT_FALSE(monster->isNextingLevel);

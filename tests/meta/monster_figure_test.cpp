@@ -1,15 +1,21 @@
 // The monster's figures as the game will use them: every look loads with its pictures, carries the
 // animations, events and bones the feeding loop and the screens name, and loops without a jump.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/assets/value.hpp"
+#include "engine/assets/yaml_reader.hpp"
 #include "engine/render/svg_document.hpp"
 #include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/draw_item.hpp"
 #include "engine/skeleton/rig_library.hpp"
 #include "engine/skeleton/skeleton.hpp"
 
@@ -35,7 +41,7 @@ std::vector<Look> Looks() {
 }
 
 std::vector<std::string> AnimationNames() {
-  std::vector<std::string> names{"Idle", "Eat", "VoiTay", "Fly", "Fly1", "Fly2", "Fly3"};
+  std::vector<std::string> names{"Idle", "Eat", "VoiTay", "Fly", "Fly1", "Fly2", "Fly3", "WingsOpen"};
   for (int i = 1; i <= 11; ++i) names.push_back("Idle" + std::to_string(i));
   return names;
 }
@@ -68,15 +74,15 @@ TEST(MonsterFigures, EveryLookCarriesWhatTheGameNames) {
   }
 }
 
-// Every animation but the one-off feast is looped somewhere (the screens loop all eleven idles), so its
-// last pose must be its first, or the figure jumps once a cycle.
+// Every animation but the one-off feast and the wings' opening is looped somewhere (the screens loop all
+// eleven idles), so its last pose must be its first, or the figure jumps once a cycle.
 TEST(MonsterFigures, LoopsEndOnTheirFirstPose) {
   eng::RigLibrary library(kAssets);
   for (const Look& look : Looks()) {
     const auto data = library.Load(look.figure);
     for (const auto& [key, animation] : data->animations) {
       const std::string name = key;  // a lambda below needs its own copy of the binding
-      if (name == "Eat") continue;
+      if (name == "Eat" || name == "WingsOpen") continue;
       SCOPED_TRACE(look.figure + " " + name);
       auto pose = [&](float t) {
         eng::Skeleton skeleton(data);
@@ -101,6 +107,69 @@ TEST(MonsterFigures, LoopsEndOnTheirFirstPose) {
       }
     }
   }
+}
+
+// The corners of what each picture actually draws (its page may have room around the drawing), in the
+// picture's own units, found once per picture from a small rasterisation.
+struct InkedBoxes {
+  std::map<std::string, std::array<eng::Vec2, 4>, std::less<>> boxes;
+  const std::array<eng::Vec2, 4>& Corners(std::string_view image) {
+    if (auto it = boxes.find(image); it != boxes.end()) return it->second;
+    constexpr float kScale = 0.25f;
+    const eng::Image raster =
+        eng::SvgDocument::Load((kAssets / std::string(image)).string()).Rasterise(kScale);
+    int x0 = raster.width(), y0 = raster.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < raster.height(); ++y)
+      for (int x = 0; x < raster.width(); ++x)
+        if (raster.At(x, y).a > 0)
+          x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    const float l = x0 / kScale, t = y0 / kScale, r = (x1 + 1) / kScale, b = (y1 + 1) / kScale;
+    return boxes[std::string(image)] = {eng::Vec2{l, t}, eng::Vec2{r, t}, eng::Vec2{l, b}, eng::Vec2{r, b}};
+  }
+};
+
+// The gameplay scene sizes the monster so that its tallest reach stays under the level's stage; that reach
+// is given there by hand, so every look, in every pose of the feast and of the flights (their wings opening
+// on the track above), and with the treat icons over its head, must stay within it.
+TEST(MonsterFigures, EveryLookStaysWithinTheReachTheSceneFitsTheMonsterTo) {
+  const eng::Value scene = eng::ReadYamlFile(kAssets / "scenes/gameplay/monster.yaml");
+  const eng::Value* fit = nullptr;
+  for (const eng::Value& c : scene.Get("components").List())
+    if (!fit) fit = c.Find("FitAboveScreenBottom");
+  ASSERT_NE(fit, nullptr);
+  const float reach = fit->Get("height").AsFloat();
+  eng::RigLibrary library(kAssets);
+  InkedBoxes inked;
+  float tallest = 0;
+  std::string where;
+  for (const Look& look : Looks()) {
+    const auto data = library.Load(look.figure);
+    for (const char* name : {"Idle1", "Eat", "Idle6", "Idle4", "Fly1", "Fly2", "Fly3"}) {
+      const bool flight = std::string_view(name).starts_with("Fly");
+      const float duration = data->GetAnimation(name).duration;
+      for (float t = 0; t <= duration; t += 1 / 30.f) {
+        eng::Skeleton skeleton(data);
+        eng::AnimationState state(data);
+        state.SetAnimation(0, name, eng::Loop::No);
+        if (flight) state.SetAnimation(1, "WingsOpen", eng::Loop::No);
+        state.Update(t);
+        state.Apply(skeleton);
+        skeleton.UpdateWorldTransform();
+        std::vector<eng::SkeletonDrawItem> items;
+        skeleton.AppendDrawItems(eng::Affine{}, eng::Color{}, eng::DrawSettings{}, items);
+        float top = 0;
+        for (const eng::SkeletonDrawItem& item : items)
+          for (eng::Vec2 corner : inked.Corners(item.image))
+            top = std::max(top, item.transform.Apply(corner).y);
+        for (const char* icon : {"item-1", "item-2", "item-3"})  // half the height of an icon at its pop
+          top = std::max(
+              top, skeleton.Bones()[size_t(data->FindBone(icon))].World().ty / data->pixelsPerUnit + 0.5f);
+        if (top > tallest) tallest = top, where = fmt::format("{} {} at {:.2f} s", look.figure, name, t);
+      }
+    }
+  }
+  EXPECT_LE(tallest, reach) << where;
+  EXPECT_GT(tallest, reach - 0.5f) << "the scene keeps the monster smaller than it need be; " << where;
 }
 
 // The monster's pictures, the treats, the shop icons and the door: each parses and draws something.

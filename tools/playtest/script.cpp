@@ -215,7 +215,22 @@ void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
 void ScriptRunner::Until(const ScriptLine& line) {
   waitKind_ = Word(line, 1);
   waitName_ = Word(line, 2);
-  const double limit = line.words.size() > 3 ? Number(line, 3) : 30.0;
+  // A name may have spaces in it (a toast's text); a last word that is a number is the limit.
+  size_t end = line.words.size();
+  double limit = 30.0;
+  if (end > 3) {
+    const std::string& last = line.words[end - 1];
+    size_t used = 0;
+    try {
+      const double seconds = std::stod(last, &used);
+      if (used == last.size()) {
+        limit = seconds;
+        --end;
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  for (size_t i = 3; i < end; ++i) waitName_ += " " + line.words[i];
   seen_ = false;
   for (int i = 0, n = int(limit / kStep + 0.5); i < n && !seen_; ++i) Step();
   const bool seen = seen_;

@@ -91,6 +91,7 @@ void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
 }
 
 void ScriptRunner::Observe(std::string_view kind, std::string_view name) {
+  sinceInput_.emplace_back(kind, name);
   if (!seen_ && kind == waitKind_ && name == waitName_) seen_ = true;
 }
 
@@ -291,6 +292,8 @@ void ScriptRunner::Tree() {
 
 void ScriptRunner::Execute(const ScriptLine& line) {
   const std::string& verb = line.words[0];
+  if (verb == "tap" || verb == "drag" || verb == "press" || verb == "move" || verb == "release")
+    sinceInput_.clear();
   if (verb == "wait") {
     Wait(Number(line, 1));
   } else if (verb == "tap") {
@@ -339,9 +342,19 @@ void ScriptRunner::Execute(const ScriptLine& line) {
   } else if (verb == "tree") {
     Tree();
   } else if (verb == "expect") {
+    // expect seen KIND NAME: that trace line came since the last pointer command began (what a tap does at
+    // once, which an "until" after it would miss); the name may hold spaces.
+    if (Word(line, 1) == "seen") {
+      std::string name = Word(line, 3);
+      for (size_t i = 4; i < line.words.size(); ++i) name += " " + line.words[i];
+      for (const auto& [kind, seen] : sinceInput_)
+        if (kind == line.words[2] && seen == name) return;
+      throw ScriptFailure(
+          fmt::format("line {}: no {} '{}' since the last pointer command", line.number, line.words[2], name));
+    }
     // expect pref KEY VALUE: the saved whole number, as the next launch would read it.
     if (Word(line, 1) != "pref" || line.words.size() != 4)
-      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE", line.number));
+      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE or seen KIND NAME", line.number));
     const eng::PrefStore* prefs = app_.World().FindService<eng::PrefStore>();
     if (!prefs) throw ScriptFailure(fmt::format("line {}: the game has no preference store", line.number));
     const int want = int(Number(line, 3));

@@ -32,9 +32,7 @@ const bool registered = eng::RegisterComponent<ItemSkinUI>("ItemSkinUI", [](auto
 constexpr const char* kPlacement = "SHOP";  // the rewarded-ad placement word of the shop
 
 void PlayOneShot(eng::AudioClipRef AudioClipData::*clip) {
-  AudioManager* audio = AudioManager::Instance();
-  if (!audio) throw std::logic_error("ItemSkinUI: the gameplay scene has no AudioManager");
-  audio->PlayOneShot(audio->Clips().*clip, 1, 0);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(audio->Clips().*clip, 1, 0);
 }
 
 void Log(const char* format, const std::string& word) {

@@ -37,8 +37,8 @@ const bool registered = eng::RegisterComponent<HomeUI>("HomeUI", [](auto& t) {
   t.Operation("Hide", &HomeUI::Hide);
 });
 
-constexpr float kTouchPlaneY = 6;                  // the room's height to either side, for the decor screen
-constexpr eng::Vec2 kHandOffset{0.2f, -0.2f};      // the fingertip on the button, not its middle
+constexpr float kTouchPlaneY = 6;              // the room's height to either side, for the decor screen
+constexpr eng::Vec2 kHandOffset{0.2f, -0.2f};  // the fingertip on the button, not its middle
 
 void ClickSound() {
   if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);

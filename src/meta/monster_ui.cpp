@@ -81,7 +81,9 @@ void MonsterUI::MoveUp() {
   GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y + lift, 0.5f);
 }
 
-void MonsterUI::MoveDefault() { GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y, 0.5f); }
+void MonsterUI::MoveDefault() {
+  GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y, 0.5f);
+}
 
 void MonsterUI::Show() { Fade(1); }
 void MonsterUI::Hide() { Fade(0); }

@@ -18,7 +18,7 @@ class MonsterUI : public eng::Component {
   // screen scaler shrinks it on wide screens.
   float heightMoveUp = 100;
   eng::Handle<eng::SkeletonGraphic> skeletonGraphic;
-  eng::Vec2 posStart;  // the figure's local place, where MoveDefault puts it back
+  eng::Vec2 posStart;           // the figure's local place, where MoveDefault puts it back
   SkinDataInfor skinDataInfor;  // the skin shown; empty (id 0) until the first change
 
   void ChangeSkin(const SkinDataInfor& skin, UpdateMonsterCharacter isUpdateMonsterCharacter);

@@ -77,7 +77,8 @@ void SkinUI::GenerateItemSkin() {
   const eng::Handle<SkinUI> self(this);
   for (size_t i = 1; i < skins.size(); ++i) {
     eng::Object* copy = eng::Instantiate(GetWorld(), itemSkinUITemplate->GetObject(), options);
-    if (!copy) throw std::logic_error("SkinUI '" + GetObject().Path() + "': the tile template is not content");
+    if (!copy)
+      throw std::logic_error("SkinUI '" + GetObject().Path() + "': the tile template is not content");
     copy->SetName(fmt::format("Tile{}", i));
     ItemSkinUI* tile = copy->Get<ItemSkinUI>();
     tile->skinUI = self;
@@ -127,7 +128,8 @@ void SkinUI::SetSelectSkinNew(eng::Handle<ItemSkinUI> item) {
 }
 
 void SkinUI::DressMonster(const ItemSkinUI& item) {
-  if (MonsterUI* monster = HomeMonster()) monster->ChangeSkin(item.skinDataInfor, UpdateMonsterCharacter::Yes);
+  if (MonsterUI* monster = HomeMonster())
+    monster->ChangeSkin(item.skinDataInfor, UpdateMonsterCharacter::Yes);
 }
 
 void SkinUI::ScrollTo(ItemSkinUI& item) {

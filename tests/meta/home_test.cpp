@@ -129,8 +129,9 @@ TEST_F(HomeFixture, TheRoomAnimationsTakeTurns) {
     seen.push_back(AnimatorsOn());
     RunFor(0.5);
   }
-  EXPECT_EQ(seen, (std::vector<std::vector<bool>>{
-                      {true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}}));
+  EXPECT_EQ(seen,
+            (std::vector<std::vector<bool>>{
+                {true, false, false}, {false, true, false}, {false, false, true}, {true, false, false}}));
 }
 
 TEST(HomeHand, TheDecorHandComesOnlyOnceNoPromptIsInTheWay) {

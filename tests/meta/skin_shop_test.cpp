@@ -23,10 +23,9 @@ std::shared_ptr<SkinDatas> Catalogue() {
     s.goldUnlock = gold;
     return s;
   };
-  skins->skinDataInfors = {skin("Gobble", 0, 0, TypeSkinUnlock::Ads, 0),
-                           skin("Ladybug", 14, 3, TypeSkinUnlock::Gold, 600),
-                           skin("Cactus", 6, 1, TypeSkinUnlock::Gold, 400),
-                           skin("Tabby Cat", 11, 2, TypeSkinUnlock::Ads, 0)};
+  skins->skinDataInfors = {
+      skin("Gobble", 0, 0, TypeSkinUnlock::Ads, 0), skin("Ladybug", 14, 3, TypeSkinUnlock::Gold, 600),
+      skin("Cactus", 6, 1, TypeSkinUnlock::Gold, 400), skin("Tabby Cat", 11, 2, TypeSkinUnlock::Ads, 0)};
   skins->countSkinShow = 4;
   return skins;
 }
@@ -41,7 +40,8 @@ struct ShopWorld : MetaWorld {
     PlayerPrefs::SetInt(DataGame::goldTotal, gold);
     eng::BuildOptions options = db->Options();
     options.parent = hud->GetObject().Parent();
-    shop = eng::BuildFromTemplate(*world, db->Template("scenes/gameplay/skin_shop.yaml"), options).Get<SkinUI>();
+    shop =
+        eng::BuildFromTemplate(*world, db->Template("scenes/gameplay/skin_shop.yaml"), options).Get<SkinUI>();
     gm->skinUI = shop;
     RunFor(0.1);
     shop->Show();
@@ -131,7 +131,8 @@ TEST(SkinShopBuy, AGoldSkinIsBoughtOnlyWithTheGoldOwned) {
     EXPECT_EQ(w.Count("analytics", fmt::format("SKIN_BUY_{}", w.Tile(c.tile).skinDataInfor.name)),
               c.bought ? 1 : 0)
         << c.name;
-    EXPECT_EQ(w.Count("analytics", fmt::format("SKIN_USE_{}", w.Tile(c.tile).skinDataInfor.name)), 0) << c.name;
+    EXPECT_EQ(w.Count("analytics", fmt::format("SKIN_USE_{}", w.Tile(c.tile).skinDataInfor.name)), 0)
+        << c.name;
     w.RunFor(0.7);
     EXPECT_EQ(w.gm->goldTotal, c.goldAfter) << c.name << ": the counter has counted down";
   }
@@ -139,8 +140,8 @@ TEST(SkinShopBuy, AGoldSkinIsBoughtOnlyWithTheGoldOwned) {
 
 TEST_F(ShopFixture, APriceStillCountingDownCannotBeSpentAgain) {
   Open(700);
-  Tap(1);     // 400, counting down over half a second
-  Tap(3);     // 600 more: only 300 is left
+  Tap(1);  // 400, counting down over half a second
+  Tap(3);  // 600 more: only 300 is left
   EXPECT_EQ(Stored(14), 0);
   EXPECT_TRUE(Tile(3).notiNotEnoughGold->isShowing);
   EXPECT_EQ(PlayerPrefs::GetInt(DataGame::goldTotal, -1), 300);
@@ -155,7 +156,8 @@ TEST(SkinShopAd, AnAdSkinIsTakenOnlyForAnAdWatchedToItsEnd) {
     S after;
   } cases[] = {
       {true,
-       {"ADS_REWARD_CLICK_SHOP", "SKIN_CLICK_TabbyCat", "ADS_REWARD_COMPLETED_SHOP", "SKIN_COMPLETED_TabbyCat"},
+       {"ADS_REWARD_CLICK_SHOP", "SKIN_CLICK_TabbyCat", "ADS_REWARD_COMPLETED_SHOP",
+        "SKIN_COMPLETED_TabbyCat"},
        S::Selected},
       {false, {"ADS_REWARD_CLICK_SHOP", "SKIN_CLICK_TabbyCat"}, S::UnOwner},
   };

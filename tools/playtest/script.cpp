@@ -349,12 +349,13 @@ void ScriptRunner::Execute(const ScriptLine& line) {
       for (size_t i = 4; i < line.words.size(); ++i) name += " " + line.words[i];
       for (const auto& [kind, seen] : sinceInput_)
         if (kind == line.words[2] && seen == name) return;
-      throw ScriptFailure(
-          fmt::format("line {}: no {} '{}' since the last pointer command", line.number, line.words[2], name));
+      throw ScriptFailure(fmt::format("line {}: no {} '{}' since the last pointer command", line.number,
+                                      line.words[2], name));
     }
     // expect pref KEY VALUE: the saved whole number, as the next launch would read it.
     if (Word(line, 1) != "pref" || line.words.size() != 4)
-      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE or seen KIND NAME", line.number));
+      throw ScriptFailure(
+          fmt::format("line {}: 'expect' takes: pref KEY VALUE or seen KIND NAME", line.number));
     const eng::PrefStore* prefs = app_.World().FindService<eng::PrefStore>();
     if (!prefs) throw ScriptFailure(fmt::format("line {}: the game has no preference store", line.number));
     const int want = int(Number(line, 3));

@@ -21,6 +21,7 @@ namespace {
 const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](auto& t) {
   t.Field("isEditLevel", &GameManager::isEditLevel);
   t.Field("informationProject", &GameManager::informationProject);
+  t.Field("skinDatas", &GameManager::skinDatas);
   t.Field("gameplayController", &GameManager::gameplayController);
   t.Field("touchInputObject", &GameManager::touchInputObject);
   t.Field("ignoreRaycastUI", &GameManager::ignoreRaycastUI);
@@ -28,6 +29,8 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("textNotificationPooling", &GameManager::textNotificationPooling);
   t.Field("hintControll", &GameManager::hintControll);
   t.Field("cameraMovementFelling", &GameManager::cameraMovementFelling);
+  t.Field("touchDragCamera", &GameManager::touchDragCamera);
+  t.Field("touchPlane", &GameManager::touchPlane);
   t.Field("scaleCameraWithScreen", &GameManager::scaleCameraWithScreen);
   t.Field("handTutorial", &GameManager::handTutorial);
   t.Field("fxClick", &GameManager::fxClick);

@@ -11,6 +11,8 @@
 #include "core/text_notification_pooling.hpp"
 #include "core/ui_base.hpp"
 #include "engine/draw/particle_system.hpp"
+#include "engine/touch/camera_drag.hpp"
+#include "engine/touch/touch_plane.hpp"
 #include "kit/camera_movement_felling.hpp"
 #include "kit/character.hpp"
 #include "kit/controll_interactive_in_game.hpp"
@@ -49,6 +51,8 @@ class GameManager : public Singleton<GameManager> {
   eng::Handle<TextNotificationPooling> textNotificationPooling;
   eng::Handle<HintControll> hintControll;
   eng::Handle<CameraMovementFelling> cameraMovementFelling;
+  eng::Handle<eng::CameraDrag> touchDragCamera;  // the finger drag of the home camera
+  eng::Handle<eng::TouchPlane> touchPlane;       // the bounds of that drag
   eng::Handle<ScaleCameraWithScreen> scaleCameraWithScreen;
   eng::Handle<HandTutorial> handTutorial;
   eng::Handle<eng::ParticleSystem> fxClick;

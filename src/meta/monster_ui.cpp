@@ -14,6 +14,7 @@
 namespace {
 const bool registered = eng::RegisterComponent<MonsterUI>("MonsterUI", [](auto& t) {
   t.Field("timeNextAnim", &MonsterUI::timeNextAnim);
+  t.Field("heightMoveUp", &MonsterUI::heightMoveUp);
   t.Operation("MoveUp", &MonsterUI::MoveUp);
   t.Operation("MoveDefault", &MonsterUI::MoveDefault);
   t.Operation("Show", &MonsterUI::Show);
@@ -26,7 +27,8 @@ constexpr int kSkinWithPlayedIdles = 1;
 }  // namespace
 
 void MonsterUI::Awake() {
-  const eng::Vec3 at = GetObject().Position();
+  // Local: on a canvas the layout places the figure's parent after this, so the world point is not known yet.
+  const eng::Vec3 at = GetObject().LocalPosition();
   posStart = {at.x, at.y};
   skeletonGraphic = GetObject().GetInChildren<eng::SkeletonGraphic>(true);
 }
@@ -75,11 +77,13 @@ void MonsterUI::ChangeSkin(const SkinDataInfor& skin, UpdateMonsterCharacter isU
 }
 
 void MonsterUI::MoveUp() {
-  const float lift = kit::ScreenScaler(GetWorld());
-  GetWorld().Get<eng::TweenSystem>().MoveY(GetObject(), posStart.y + lift, 0.5f);
+  const float lift = heightMoveUp * kit::ScreenScaler(GetWorld());
+  GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y + lift, 0.5f);
 }
 
-void MonsterUI::MoveDefault() { GetWorld().Get<eng::TweenSystem>().MoveY(GetObject(), posStart.y, 0.5f); }
+void MonsterUI::MoveDefault() {
+  GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y, 0.5f);
+}
 
 void MonsterUI::Show() { Fade(1); }
 void MonsterUI::Hide() { Fade(0); }

@@ -14,8 +14,11 @@ enum class UpdateMonsterCharacter { No, Yes };
 class MonsterUI : public eng::Component {
  public:
   float timeNextAnim = 3;  // seconds a looping idle plays before the next pick
+  // How far the figure rises while the skin shop is open, in its canvas's units at the design aspect; the
+  // screen scaler shrinks it on wide screens.
+  float heightMoveUp = 100;
   eng::Handle<eng::SkeletonGraphic> skeletonGraphic;
-  eng::Vec2 posStart;
+  eng::Vec2 posStart;           // the figure's local place, where MoveDefault puts it back
   SkinDataInfor skinDataInfor;  // the skin shown; empty (id 0) until the first change
 
   void ChangeSkin(const SkinDataInfor& skin, UpdateMonsterCharacter isUpdateMonsterCharacter);

@@ -115,6 +115,7 @@ void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
 }
 
 void ScriptRunner::Observe(std::string_view kind, std::string_view name) {
+  sinceInput_.emplace_back(kind, name);
   if (!seen_ && kind == waitKind_ && name == waitName_) seen_ = true;
 }
 
@@ -239,7 +240,22 @@ void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
 void ScriptRunner::Until(const ScriptLine& line) {
   waitKind_ = Word(line, 1);
   waitName_ = Word(line, 2);
-  const double limit = line.words.size() > 3 ? Number(line, 3) : 30.0;
+  // A name may have spaces in it (a toast's text); a last word that is a number is the limit.
+  size_t end = line.words.size();
+  double limit = 30.0;
+  if (end > 3) {
+    const std::string& last = line.words[end - 1];
+    size_t used = 0;
+    try {
+      const double seconds = std::stod(last, &used);
+      if (used == last.size()) {
+        limit = seconds;
+        --end;
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  for (size_t i = 3; i < end; ++i) waitName_ += " " + line.words[i];
   seen_ = false;
   for (int i = 0, n = int(limit / kStep + 0.5); i < n && !seen_; ++i) Step();
   const bool seen = seen_;
@@ -300,6 +316,8 @@ void ScriptRunner::Tree() {
 
 void ScriptRunner::Execute(const ScriptLine& line) {
   const std::string& verb = line.words[0];
+  if (verb == "tap" || verb == "drag" || verb == "press" || verb == "move" || verb == "release")
+    sinceInput_.clear();
   if (verb == "wait") {
     Wait(Number(line, 1));
   } else if (verb == "tap") {
@@ -348,9 +366,20 @@ void ScriptRunner::Execute(const ScriptLine& line) {
   } else if (verb == "tree") {
     Tree();
   } else if (verb == "expect") {
+    // expect seen KIND NAME: that trace line came since the last pointer command began (what a tap does at
+    // once, which an "until" after it would miss); the name may hold spaces.
+    if (Word(line, 1) == "seen") {
+      std::string name = Word(line, 3);
+      for (size_t i = 4; i < line.words.size(); ++i) name += " " + line.words[i];
+      for (const auto& [kind, seen] : sinceInput_)
+        if (kind == line.words[2] && seen == name) return;
+      throw ScriptFailure(fmt::format("line {}: no {} '{}' since the last pointer command", line.number,
+                                      line.words[2], name));
+    }
     // expect pref KEY VALUE: the saved whole number, as the next launch would read it.
     if (Word(line, 1) != "pref" || line.words.size() != 4)
-      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE", line.number));
+      throw ScriptFailure(
+          fmt::format("line {}: 'expect' takes: pref KEY VALUE or seen KIND NAME", line.number));
     const eng::PrefStore* prefs = app_.World().FindService<eng::PrefStore>();
     if (!prefs) throw ScriptFailure(fmt::format("line {}: the game has no preference store", line.number));
     const int want = int(Number(line, 3));

@@ -72,4 +72,6 @@ class ScriptRunner {
   bool pressed_ = false;
   std::string waitKind_, waitName_;
   bool seen_ = false;
+  // The trace lines since the last pointer command began, for "expect seen".
+  std::vector<std::pair<std::string, std::string>> sinceInput_;
 };

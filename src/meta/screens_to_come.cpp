@@ -1,4 +1,4 @@
-// Stand-ins for the skin shop, decor and wheel screens until their own units land: they keep the contracts
+// Stand-ins for the skin shop and decor screens until their own units land: they keep the contracts
 // other screens call, and no more.
 #include <fmt/format.h>
 
@@ -7,13 +7,11 @@
 #include "engine/assets/type_registry.hpp"
 #include "meta/decor_ui.hpp"
 #include "meta/skin_ui.hpp"
-#include "meta/spin_wheel_ui.hpp"
 
 namespace {
 const bool registered = [] {
   eng::RegisterComponent<SkinUI>("SkinUI", [](auto& t) { t.template Base<UIBase>(); });
   eng::RegisterComponent<DecorUI>("DecorUI", [](auto& t) { t.template Base<UIBase>(); });
-  eng::RegisterComponent<SpinWheelUI>("SpinWheelUI", [](auto& t) { t.template Base<UIBase>(); });
   eng::RegisterComponent<ItemSkinUI>("ItemSkinUI", [](auto&) {});
   return true;
 }();
@@ -32,14 +30,4 @@ void SkinUI::SetSelectSkinNew(eng::Handle<ItemSkinUI> item) {
   item->SetState(StateItemSkinUI::Selected);
   PlayerPrefs::SetInt("idSkinCurrent", item->skinDataInfor.id);
   PlayerPrefs::Save();
-}
-
-void SpinWheelUI::ShowWithCallback(std::function<void()> callback) {
-  callbackFinish = std::move(callback);
-  Show();
-}
-
-void SpinWheelUI::Hide() {
-  UIBase::Hide();
-  if (auto done = std::exchange(callbackFinish, nullptr)) done();
 }

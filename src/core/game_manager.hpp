@@ -8,6 +8,7 @@
 #include "core/information_project.hpp"
 #include "core/singleton.hpp"
 #include "core/skin_datas.hpp"
+#include "core/spin_datas.hpp"
 #include "core/text_notification_pooling.hpp"
 #include "core/ui_base.hpp"
 #include "engine/draw/particle_system.hpp"
@@ -44,6 +45,7 @@ class GameManager : public Singleton<GameManager> {
   int goldInFlight = 0;
   InformationProjectRef informationProject;
   std::shared_ptr<const SkinDatas> skinDatas;
+  SpinDatasRef spinDatas;
   eng::Handle<GameplayController> gameplayController;
   eng::Handle<eng::Object> touchInputObject;
   eng::Handle<eng::Object> ignoreRaycastUI;  // the full-screen input blocker

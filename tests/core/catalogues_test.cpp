@@ -261,7 +261,7 @@ TEST_F(Shipped, EachWheelsChancesAddUpAndEverySkinSlotHasItsReplacement) {
       {&spins->vipSpin, &spins->vipSpinOwerAllSkinGold}};
   for (const auto& [wheel, replacements] : wheels) {
     const auto& slots = wheel->itemSpins;
-    ASSERT_FALSE(slots.empty());
+    ASSERT_EQ(slots.size(), 8u) << "one entry for each of the wheel's eight slices";
     const float sum = std::accumulate(slots.begin(), slots.end(), 0.f,
                                       [](float s, const ItemSpin& i) { return s + i.dropRate; });
     EXPECT_FLOAT_EQ(sum, 100.f);
@@ -285,6 +285,62 @@ TEST_F(Shipped, EachWheelsChancesAddUpAndEverySkinSlotHasItsReplacement) {
   }
   EXPECT_EQ(spins->vipSpin.itemSpins.back().rewardType, RewardType::Skin)
       << "every second VIP spin lands here";
+}
+
+TEST_F(Shipped, ABadWheelCatalogueNamesTheLineAndTheSlot) {
+  struct Case {
+    const char* fault;
+    const char* from;  // replaced in the good catalogue below
+    const char* to;
+    int line;
+    const char* name;
+  };
+  const std::string good =
+      "normalSpin:\n"
+      "  itemSpins:\n"
+      "    - {rewardType: Gold, id: 0, value: 100, dropRate: 60, spriteGold: ui/spin/gold_few.svg}\n"
+      "    - {rewardType: Skin, id: 1, value: 1, dropRate: 40}\n"
+      "normalSpinOwerAllSkinAds:\n"
+      "  itemSpins:\n"
+      "    - {rewardType: Gold, id: 0, value: 100, dropRate: 0, spriteGold: ui/spin/gold_few.svg}\n"
+      "    - {rewardType: Gold, id: 1, value: 400, dropRate: 0, spriteGold: ui/spin/gold_stack.svg}\n";
+  const Case cases[] = {
+      {"a repeated id", "Skin, id: 1", "Skin, id: 0", 4, "normalSpin[1]"},
+      {"a gold prize without a picture", ", spriteGold: ui/spin/gold_few.svg}\n    - {rewardType: Skin",
+       "}\n    - {rewardType: Skin", 3, "normalSpin[0]"},
+      {"a missing picture", "dropRate: 60, spriteGold: ui/spin/gold_few.svg",
+       "dropRate: 60, spriteGold: ui/spin/gold_lots.svg", 3, "ui/spin/gold_lots.svg"},
+      {"chances of 95", "dropRate: 60", "dropRate: 55", 3, "normalSpin"},
+      {"a skin slot without its replacement", "    - {rewardType: Gold, id: 1, value: 400", "#", 4,
+       "normalSpin[1]"},
+      {"a replacement under another id", "Gold, id: 1, value: 400", "Gold, id: 5, value: 400", 4,
+       "normalSpin[1]"},
+  };
+  eng::BuildContext ok(world, "data/good_spins.yaml");
+  SpinDatas read;
+  eng::ReadRecordFields(*eng::TypeOf<SpinDatas>::info, &read, eng::ReadYamlText(good, "data/good_spins.yaml"),
+                        ok);
+  ok.RunDeferred();
+  ASSERT_EQ(read.normalSpin.itemSpins.size(), 2u) << "the good catalogue reads";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::string text = good;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, std::string(c.from).size(), c.to);
+    SpinDatas spins;
+    eng::BuildContext ctx(world, "data/bad_spins.yaml");
+    try {
+      eng::ReadRecordFields(*eng::TypeOf<SpinDatas>::info, &spins,
+                            eng::ReadYamlText(text, "data/bad_spins.yaml"), ctx);
+      ctx.RunDeferred();
+      ADD_FAILURE() << "read without complaint";
+    } catch (const eng::ContentError& e) {
+      EXPECT_EQ(e.File(), "data/bad_spins.yaml");
+      EXPECT_EQ(e.Line(), c.line) << e.what();
+      EXPECT_EQ(e.Name(), c.name) << e.what();
+    }
+  }
 }
 
 TEST_F(Shipped, DecorHasEveryPlaceInOrderEachWithAFreeFirstItem) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/game_manager.hpp"
+#include "core/ui_base.hpp"
 #include "engine/inspect/inspect.hpp"
 #include "engine/prefs/pref_store.hpp"
 #include "engine/scene/camera.hpp"
@@ -386,6 +387,16 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     const int got = prefs->GetInt(line.words[2], 0);
     if (got != want)
       throw ScriptFailure(fmt::format("line {}: '{}' is {}, not {}", line.number, line.words[2], got, want));
+  } else if (verb == "open") {
+    // open PATH: shows a screen as its caller would, for a screen whose way in is not built yet. Not input.
+    eng::Object* o = nullptr;
+    for (auto& scene : app_.World().Scenes())
+      for (auto& root : scene->Roots())
+        if (!o) o = FindActive(*root, Word(line, 1));
+    UIBase* screen = o ? o->Get<UIBase>() : nullptr;
+    if (!screen) throw ScriptFailure(fmt::format("line {}: no screen at '{}'", line.number, Word(line, 1)));
+    screen->Show();
+    Step();
   } else if (verb == "shot") {
     app_.Screenshot().WritePng(Word(line, 1));
   } else {

@@ -8,6 +8,7 @@
 #include "core/player_prefs.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/log/trace.hpp"
+#include "engine/touch/touch_plane.hpp"
 #include "meta/complete_ui.hpp"
 #include "meta/home_ui.hpp"
 #include "meta/update_ui.hpp"
@@ -29,7 +30,9 @@ const bool registered = [] {
     t.template Base<UIBase>();
     t.Field("buttonPlay", &HomeUI::buttonPlay);
     t.Field("buttonSetting", &HomeUI::buttonSetting);
+    t.Field("buttonOpenDecor", &HomeUI::buttonOpenDecor);
     t.Field("textNumberLevel", &HomeUI::textNumberLevel);
+    t.Field("bgHomeObject", &HomeUI::bgHomeObject);
   });
   return true;
 }();
@@ -58,6 +61,22 @@ void HomeUI::Start() {
         audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
       if (!gm.settingUI) throw std::logic_error("GameManager: settingUI is not set");
       gm.settingUI->Show();
+    });
+  if (buttonOpenDecor)
+    buttonOpenDecor->onClick.AddListener([self](const eng::EventArgs&) {
+      if (!self) return;
+      auto& gm = Manager();
+      if (gm.handTutorial) gm.handTutorial->HideHand();
+      if (!PlayerPrefs::HasKey("isShowedHintClickDecor")) {
+        PlayerPrefs::SetInt("isShowedHintClickDecor", 1);
+        PlayerPrefs::Save();
+      }
+      if (auto* audio = AudioManager::Instance())
+        audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
+      AnalyticsEvents::intance().LogEvent("DECOR_CLICK");
+      if (!gm.decorUI) throw std::logic_error("GameManager: decorUI is not set");
+      self->Hide();
+      gm.decorUI->Show();
     });
   if (!buttonPlay) return;
   buttonPlay->onClick.AddListener([self](const eng::EventArgs&) {
@@ -89,4 +108,24 @@ void HomeUI::CallShowed() {
 void HomeUI::Show() {
   UIBase::Show();
   if (textNumberLevel) textNumberLevel->text = fmt::format("Level {:02}", Manager().numberLevelCurrent);
+  StateDragBGHome(true);
+  if (bgHomeObject) bgHomeObject->SetActive(true);
+}
+
+void HomeUI::Hide() {
+  UIBase::Hide();
+  StateDragBGHome(false);
+  if (bgHomeObject) bgHomeObject->SetActive(false);
+}
+
+void HomeUI::StateDragBGHome(bool isState) {
+  auto& gm = Manager();
+  if (gm.cameraMovementFelling) gm.cameraMovementFelling->SetEnabled(isState);
+}
+
+void HomeUI::SetStateTouchPlaneY(bool isState) {
+  eng::TouchPlane* plane = bgHomeObject ? bgHomeObject->Get<eng::TouchPlane>() : nullptr;
+  if (!plane) return;
+  plane->minY = isState ? -6.f : 0.f;
+  plane->maxY = isState ? 6.f : 0.f;
 }

@@ -1,18 +1,16 @@
-// Stand-ins for the skin shop, decor and wheel screens until their own units land: they keep the contracts
+// Stand-ins for the skin shop and wheel screens until their own units land: they keep the contracts
 // other screens call, and no more.
 #include <fmt/format.h>
 
 #include "core/game_manager.hpp"
 #include "core/player_prefs.hpp"
 #include "engine/assets/type_registry.hpp"
-#include "meta/decor_ui.hpp"
 #include "meta/skin_ui.hpp"
 #include "meta/spin_wheel_ui.hpp"
 
 namespace {
 const bool registered = [] {
   eng::RegisterComponent<SkinUI>("SkinUI", [](auto& t) { t.template Base<UIBase>(); });
-  eng::RegisterComponent<DecorUI>("DecorUI", [](auto& t) { t.template Base<UIBase>(); });
   eng::RegisterComponent<SpinWheelUI>("SpinWheelUI", [](auto& t) { t.template Base<UIBase>(); });
   eng::RegisterComponent<ItemSkinUI>("ItemSkinUI", [](auto&) {});
   return true;

@@ -28,16 +28,19 @@ void CheckItems(const eng::Value& node, const DecorDataInfor& category) {
     const ItemDecorDataInfor& item = items[i];
     const eng::Value& entry = entries[i];
     if (const auto [at, fresh] = byId.emplace(item.id, &item); !fresh)
-      throw entry.Get("id").Error(item.name, fmt::format("{} '{}' has id {}, already taken by '{}'", category.name,
-                                                         item.name, item.id, at->second->name));
+      throw entry.Get("id").Error(
+          item.name, fmt::format("{} '{}' has id {}, already taken by '{}'", category.name, item.name,
+                                 item.id, at->second->name));
     if (item.sprite.empty())
       throw entry.Error(item.name, fmt::format("{} '{}' has no sprite", category.name, item.name));
     const bool gold = item.typeDecorUnlock == TypeDecorUnlock::Gold;
     if (gold && item.goldUnlock <= 0)
-      throw entry.Error(item.name, fmt::format("{} '{}' is sold for gold without a price", category.name, item.name));
+      throw entry.Error(item.name,
+                        fmt::format("{} '{}' is sold for gold without a price", category.name, item.name));
     if (!gold && item.goldUnlock != 0)
       throw entry.Get("goldUnlock")
-          .Error(item.name, fmt::format("{} '{}' has a price but is not sold for gold", category.name, item.name));
+          .Error(item.name,
+                 fmt::format("{} '{}' has a price but is not sold for gold", category.name, item.name));
   }
 }
 

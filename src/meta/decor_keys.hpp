@@ -10,5 +10,7 @@
 inline std::string DecorStateKey(DecorId place, int itemId) {
   return fmt::format("decorState_{}_{}", int(place), itemId);
 }
-inline std::string DecorSelectedKey(DecorId place) { return fmt::format("idItemOfDecorSelected_{}", int(place)); }
+inline std::string DecorSelectedKey(DecorId place) {
+  return fmt::format("idItemOfDecorSelected_{}", int(place));
+}
 inline constexpr int kNoDecorChosen = -1;

@@ -34,7 +34,8 @@ const bool registered = eng::RegisterComponent<DecorUI>("DecorUI", [](auto& t) {
 
 template <class T>
 T& Required(const eng::Handle<T>& handle, const eng::Component& owner, const char* field) {
-  if (!handle) throw std::logic_error(fmt::format("DecorUI '{}': {} is not set", owner.GetObject().Path(), field));
+  if (!handle)
+    throw std::logic_error(fmt::format("DecorUI '{}': {} is not set", owner.GetObject().Path(), field));
   return *handle;
 }
 
@@ -68,7 +69,8 @@ void DecorUI::Start() {
   if (closeButton)
     closeButton->onClick.AddListener([self](const eng::EventArgs&) {
       if (!self) return;
-      if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
+      if (auto* audio = AudioManager::Instance())
+        audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
       // A second tap while the screen is already going changes nothing.
       if (!self->isOpenning || self->isHideRunning) return;
       self->Hide();
@@ -151,7 +153,8 @@ void DecorUI::ClickItemDecor(ItemDecor& tab) {
   UpdateDataItemOfDecor(place);
   if (textNameDecor) textNameDecor->text = tab.decorDataInfor.name;
   // The new place's items start from the first; the tab row brings a tab half out of view fully in.
-  if (scrollRectOfDecor) scrollRectOfDecor->SetNormalizedPosition({0, scrollRectOfDecor->NormalizedPosition().y});
+  if (scrollRectOfDecor)
+    scrollRectOfDecor->SetNormalizedPosition({0, scrollRectOfDecor->NormalizedPosition().y});
   if (scrollRectDecor)
     if (auto* rect = tab.GetObject().Get<eng::RectTransform>()) scrollRectDecor->ScrollIntoView(*rect, 0.2f);
 }
@@ -169,7 +172,9 @@ void DecorUI::StoreChoice(const DecorDataInfor& category, const ItemDecorDataInf
   PlayerPrefs::SetInt(DecorStateKey(place, item.id), int(StateItemDecorUI::Selected));
 }
 
-void DecorUI::SetSelectItemOfDecor(ItemOfDecor& tile) { ChooseItem(tile.decorDataInfor, tile.itemOfDecorDataInfor); }
+void DecorUI::SetSelectItemOfDecor(ItemOfDecor& tile) {
+  ChooseItem(tile.decorDataInfor, tile.itemOfDecorDataInfor);
+}
 
 void DecorUI::ChooseItem(const DecorDataInfor& category, const ItemDecorDataInfor& item) {
   StoreChoice(category, item);
@@ -200,7 +205,8 @@ void DecorUI::Show() {
   AdsManager& ads = AdsManager::intance();
   ads.ignoreBanner = true;
   ads.ToggleBannerVisibility(false);
-  if (itemDecorOnBG && itemDecorSelected) itemDecorOnBG->FocusToItemDecor(itemDecorSelected->decorDataInfor.decorId);
+  if (itemDecorOnBG && itemDecorSelected)
+    itemDecorOnBG->FocusToItemDecor(itemDecorSelected->decorDataInfor.decorId);
   if (auto* bus = GetWorld().FindService<eng::MessageBus>()) {
     const eng::Handle<DecorUI> self(this);
     goldListener_ = bus->Listen<int>("goldTotal", [self](const int& total) {

@@ -23,10 +23,10 @@ class DecorUI : public UIBase {
   eng::Handle<eng::ScrollRect> scrollRectDecor;    // the tab row
   eng::Handle<eng::ScrollRect> scrollRectOfDecor;  // the tile row
   eng::Handle<GoldItem> goldItem;
-  eng::Handle<eng::UiText> textNameDecor;  // the selected place's name
-  std::vector<eng::Handle<ItemDecor>> itemDecors;          // one per category, in catalogue order
-  std::vector<eng::Handle<ItemOfDecor>> itemOfDecors;      // the tiles shown, in item order
-  std::vector<eng::Handle<ItemOfDecor>> itemOfDecorsAll;   // every tile made; grows only
+  eng::Handle<eng::UiText> textNameDecor;                 // the selected place's name
+  std::vector<eng::Handle<ItemDecor>> itemDecors;         // one per category, in catalogue order
+  std::vector<eng::Handle<ItemOfDecor>> itemOfDecors;     // the tiles shown, in item order
+  std::vector<eng::Handle<ItemOfDecor>> itemOfDecorsAll;  // every tile made; grows only
   eng::Handle<ItemDecor> itemDecorSelected;
 
   void Show() override;

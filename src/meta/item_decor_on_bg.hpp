@@ -1,6 +1,6 @@
-// The decor of the home room: one place a category of the catalogue, in catalogue order, each showing the item
-// chosen for it. The decor screen asks it to show every choice, to show and blink a new one, and to bring the
-// camera over a place.
+// The decor of the home room: one place a category of the catalogue, in catalogue order, each showing the
+// item chosen for it. The decor screen asks it to show every choice, to show and blink a new one, and to
+// bring the camera over a place.
 #pragma once
 #include <vector>
 

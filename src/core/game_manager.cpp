@@ -23,6 +23,7 @@ const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](au
   t.Field("informationProject", &GameManager::informationProject);
   t.Field("skinDatas", &GameManager::skinDatas);
   t.Field("spinDatas", &GameManager::spinDatas);
+  t.Field("decorDatas", &GameManager::decorDatas);
   t.Field("gameplayController", &GameManager::gameplayController);
   t.Field("touchInputObject", &GameManager::touchInputObject);
   t.Field("ignoreRaycastUI", &GameManager::ignoreRaycastUI);

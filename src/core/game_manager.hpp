@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/audio_manager.hpp"
+#include "core/decor_datas.hpp"
 #include "core/information_project.hpp"
 #include "core/singleton.hpp"
 #include "core/skin_datas.hpp"
@@ -46,6 +47,7 @@ class GameManager : public Singleton<GameManager> {
   InformationProjectRef informationProject;
   std::shared_ptr<const SkinDatas> skinDatas;
   SpinDatasRef spinDatas;
+  DecorDatasRef decorDatas;  // the home room's places and their items
   eng::Handle<GameplayController> gameplayController;
   eng::Handle<eng::Object> touchInputObject;
   eng::Handle<eng::Object> ignoreRaycastUI;  // the full-screen input blocker

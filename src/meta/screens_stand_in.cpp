@@ -8,6 +8,7 @@
 #include "core/player_prefs.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/log/trace.hpp"
+#include "engine/touch/touch_plane.hpp"
 #include "meta/complete_ui.hpp"
 #include "meta/home_ui.hpp"
 #include "meta/update_ui.hpp"

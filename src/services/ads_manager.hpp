@@ -17,6 +17,11 @@ class AdsManager {
   }
   int count_PlayLevel_Show_Inter_Remote = 0;
   bool rewardWatched = true;  // what the stand-in reports; tests set it to see an ad closed early
+  bool ignoreBanner = false;  // set while the decor screen is open: the banner stays hidden
+  // The stand-in has no banner; it traces the request, hidden whenever ignoreBanner is set.
+  void ToggleBannerVisibility(bool isVisible) {
+    eng::Trace::Emit("ad", "ToggleBannerVisibility", {{"visible", isVisible && !ignoreBanner}});
+  }
   void ShowInterstitial(const std::function<void()>& callback) {
     eng::Trace::Emit("ad", "ShowInterstitial");
     if (callback) callback();

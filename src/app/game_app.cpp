@@ -34,6 +34,7 @@
 #include "engine/skeleton/rig_library.hpp"
 #include "engine/skeleton/skeleton_system.hpp"
 #include "engine/tween/tween.hpp"
+#include "platform/local_services.hpp"
 
 namespace {
 
@@ -66,6 +67,8 @@ struct GameApp::Impl {
   std::unique_ptr<eng::UiPainter> uiPainter;
   std::vector<eng::UiDrawCommand> uiCommands;
   eng::MessageBus messages;
+  // The outside services' stand-ins; they outlive the world, whose components hold on to them.
+  std::unique_ptr<platform::LocalServices> services;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
 
@@ -118,6 +121,19 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(impl_->rigs.get());
   w.Provide(impl_->pictures.get());
   w.Provide(impl_->sortingLayers.get());
+  impl_->services = std::make_unique<platform::LocalServices>(
+      o.profile, o.services, [&w] { return w.GetClock().UtcMillis(); },
+      [&w](int64_t utcMillis) { return w.GetClock().LocalOffsetMinutes(utcMillis); });
+  platform::LocalServices& services = *impl_->services;
+  w.Provide<platform::ServiceDependencies>(&services.dependencies);
+  w.Provide<platform::CrashReporter>(&services.crashReporter);
+  w.Provide<platform::Analytics>(&services.analytics);
+  w.Provide<platform::Attribution>(&services.attribution);
+  w.Provide<platform::RemoteConfig>(&services.remoteConfig);
+  w.Provide<platform::PushMessaging>(&services.push);
+  w.Provide<platform::LocalNotifications>(&services.notifications);
+  w.Provide<platform::InAppReview>(&services.review);
+  w.Provide<platform::LocalInAppReview>(&services.review);  // the review dialog presents for it
   w.Install<eng::TweenSystem>(o.seed);
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
@@ -157,6 +173,7 @@ void GameApp::Frame(double seconds) {
   impl_->sounds->Poll();
   if (impl_->options.settleLoads && impl_->world->Service<eng::AssetDb>().Busy()) impl_->pictures->Finish();
   impl_->pictures->Poll();
+  impl_->services->Advance(seconds);  // the services' answers arrive on the main thread, before the frame
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
   impl_->display.SetTextInput(impl_->world->Get<eng::UiSystem>().WantsTextInput());

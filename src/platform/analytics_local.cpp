@@ -34,9 +34,11 @@ void LocalAnalytics::SendPending() {
 void LocalAnalytics::LogEvent(const std::string& name, const EventParameters& parameters) {
   if (!collecting_) return;
   const int64_t now = context_.utcMillis ? context_.utcMillis() : 0;
-  if (session_ == 0 || (lastEventUtc_ >= 0 && now - lastEventUtc_ >= int64_t(timeoutSeconds_) * 1000)) ++session_;
+  if (session_ == 0 || (lastEventUtc_ >= 0 && now - lastEventUtc_ >= int64_t(timeoutSeconds_) * 1000))
+    ++session_;
   lastEventUtc_ = now;
-  const nlohmann::json line = {{"utc", now}, {"session", session_}, {"name", name}, {"params", ToJson(parameters)}};
+  const nlohmann::json line = {
+      {"utc", now}, {"session", session_}, {"name", name}, {"params", ToJson(parameters)}};
   AppendJsonLine(context_.mode == ServiceMode::Offline ? PendingFile() : SentFile(), line.dump());
 }
 
@@ -51,7 +53,8 @@ void LocalCrashReporter::Start() {
   if (started_) return;
   started_ = true;
   const int64_t now = context_.utcMillis ? context_.utcMillis() : 0;
-  AppendJsonLine(context_.folder / "crash_reports.jsonl", nlohmann::json{{"utc", now}, {"started", true}}.dump());
+  AppendJsonLine(context_.folder / "crash_reports.jsonl",
+                 nlohmann::json{{"utc", now}, {"started", true}}.dump());
 }
 
 void LocalServiceDependencies::CheckAndFix(std::function<void(DependencyStatus)> done) {

@@ -1,8 +1,8 @@
 // The analytics platform on this machine, with no network. Events become JSON lines appended to
-// analytics.jsonl in the profile folder, numbered by session; offline they wait in analytics.pending.jsonl and
-// are sent on the next launch that is online. Ad revenue goes to attribution.jsonl, the crash reporter notes
-// its start in crash_reports.jsonl, and the dependency check answers after a moment (after seconds when slow;
-// "fail" makes it report the platform unavailable).
+// analytics.jsonl in the profile folder, numbered by session; offline they wait in analytics.pending.jsonl
+// and are sent on the next launch that is online. Ad revenue goes to attribution.jsonl, the crash reporter
+// notes its start in crash_reports.jsonl, and the dependency check answers after a moment (after seconds when
+// slow; "fail" makes it report the platform unavailable).
 #pragma once
 #include <cstdint>
 #include <filesystem>

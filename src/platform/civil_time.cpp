@@ -50,13 +50,14 @@ CivilTime ToCivil(int64_t ticks) {
 }
 
 int64_t FromCivil(const CivilTime& c) {
-  return DaysFromCivil(c.year, c.month, c.day) * kTicksPerDay + c.hour * kTicksPerHour + c.minute * kTicksPerMinute +
-         c.second * kTicksPerSecond + c.subTicks;
+  return DaysFromCivil(c.year, c.month, c.day) * kTicksPerDay + c.hour * kTicksPerHour +
+         c.minute * kTicksPerMinute + c.second * kTicksPerSecond + c.subTicks;
 }
 
 std::string FormatCivil(int64_t ticks) {
   const CivilTime c = ToCivil(ticks);
-  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute, c.second);
+  return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", c.year, c.month, c.day, c.hour, c.minute,
+                     c.second);
 }
 
 }  // namespace platform

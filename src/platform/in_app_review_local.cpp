@@ -24,8 +24,9 @@ void LocalInAppReview::LaunchReviewFlow(const ReviewInfo& info, std::function<vo
   }
   auto finish = [this, done = std::move(done)](ReviewAnswer answer) {
     const int64_t now = context_.utcMillis ? context_.utcMillis() : 0;
-    AppendJsonLine(context_.folder / "reviews.jsonl",
-                   nlohmann::json{{"utc", now}, {"stars", answer.stars}, {"openedStore", answer.openedStore}}.dump());
+    AppendJsonLine(
+        context_.folder / "reviews.jsonl",
+        nlohmann::json{{"utc", now}, {"stars", answer.stars}, {"openedStore", answer.openedStore}}.dump());
     // The dialog may close within a frame's input handling; the flow reports on the queue, as it would.
     context_.queue->Post(0, [done] {
       if (done) done(ReviewError::None);

@@ -16,10 +16,14 @@ ServiceMode ParseServiceMode(const std::string& service, const std::string& text
 
 const char* ServiceModeName(ServiceMode mode) {
   switch (mode) {
-    case ServiceMode::Ok: return "ok";
-    case ServiceMode::Fail: return "fail";
-    case ServiceMode::Slow: return "slow";
-    case ServiceMode::Offline: return "offline";
+    case ServiceMode::Ok:
+      return "ok";
+    case ServiceMode::Fail:
+      return "fail";
+    case ServiceMode::Slow:
+      return "slow";
+    case ServiceMode::Offline:
+      return "offline";
   }
   return "?";
 }

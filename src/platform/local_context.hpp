@@ -21,8 +21,8 @@ struct LocalContext {
   std::filesystem::path folder;
   ServiceMode mode = ServiceMode::Ok;
   MainQueue* queue = nullptr;
-  std::function<int64_t()> utcMillis;                // now, milliseconds since the Unix epoch
-  std::function<int(int64_t)> localOffsetMinutes;    // local time minus UTC at a UTC instant (ms)
+  std::function<int64_t()> utcMillis;              // now, milliseconds since the Unix epoch
+  std::function<int(int64_t)> localOffsetMinutes;  // local time minus UTC at a UTC instant (ms)
 
   // How long the stand-in takes to answer: a moment, or seconds when it plays a slow network.
   double AnswerDelay() const { return mode == ServiceMode::Slow ? kSlowSeconds : kQuickSeconds; }

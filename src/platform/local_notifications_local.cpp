@@ -92,7 +92,8 @@ std::vector<Notification> LocalNotificationScheduler::TakeDue() {
     return a.notification.deliveryLocalTicks < b.notification.deliveryLocalTicks;
   });
   auto it = pending_.begin();
-  while (it != pending_.end() && it->notification.deliveryLocalTicks <= now) due.push_back((it++)->notification);
+  while (it != pending_.end() && it->notification.deliveryLocalTicks <= now)
+    due.push_back((it++)->notification);
   pending_.erase(pending_.begin(), it);
   shown_.insert(shown_.end(), due.begin(), due.end());
   return due;

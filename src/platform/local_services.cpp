@@ -6,8 +6,9 @@
 namespace platform {
 
 LocalContext LocalServices::Context(const std::filesystem::path& folder,
-                                    const std::map<std::string, std::string>& modes, const std::string& service,
-                                    MainQueue& queue, std::function<int64_t()> utcMillis,
+                                    const std::map<std::string, std::string>& modes,
+                                    const std::string& service, MainQueue& queue,
+                                    std::function<int64_t()> utcMillis,
                                     std::function<int(int64_t)> localOffsetMinutes) {
   static const std::set<std::string> known = {"ads", "analytics", "remote", "push", "reminders", "rate"};
   for (const auto& [name, mode] : modes)
@@ -22,8 +23,9 @@ LocalContext LocalServices::Context(const std::filesystem::path& folder,
   return c;
 }
 
-LocalServices::LocalServices(const std::filesystem::path& folder, const std::map<std::string, std::string>& modes,
-                             std::function<int64_t()> utc, std::function<int(int64_t)> offset)
+LocalServices::LocalServices(const std::filesystem::path& folder,
+                             const std::map<std::string, std::string>& modes, std::function<int64_t()> utc,
+                             std::function<int(int64_t)> offset)
     : analytics(Context(folder, modes, "analytics", queue, utc, offset)),
       attribution(Context(folder, modes, "analytics", queue, utc, offset)),
       crashReporter(Context(folder, modes, "analytics", queue, utc, offset)),

@@ -32,8 +32,9 @@ struct LocalServices {
   LocalNotificationScheduler notifications;
   LocalInAppReview review;
 
-  static LocalContext Context(const std::filesystem::path& folder, const std::map<std::string, std::string>& modes,
-                              const std::string& service, MainQueue& queue, std::function<int64_t()> utcMillis,
+  static LocalContext Context(const std::filesystem::path& folder,
+                              const std::map<std::string, std::string>& modes, const std::string& service,
+                              MainQueue& queue, std::function<int64_t()> utcMillis,
                               std::function<int(int64_t)> localOffsetMinutes);
 };
 

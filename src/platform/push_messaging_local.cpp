@@ -46,7 +46,8 @@ void LocalPushMessaging::SetTokenHandler(TokenHandler handler) {
 void LocalPushMessaging::SubscribeAsync(const std::string& topic, TaskCallback done) {
   TaskResult result;
   if (context_.mode == ServiceMode::Offline) result = TaskResult::Fault("", "no network connection");
-  if (context_.mode == ServiceMode::Fail) result = TaskResult::Fault("InvalidArgument", "the topic was refused");
+  if (context_.mode == ServiceMode::Fail)
+    result = TaskResult::Fault("InvalidArgument", "the topic was refused");
   context_.Later([this, topic, result, done = std::move(done)] {
     if (result.status == TaskStatus::Completed) topics_.insert(topic);
     if (done) done(result);
@@ -56,7 +57,8 @@ void LocalPushMessaging::SubscribeAsync(const std::string& topic, TaskCallback d
 void LocalPushMessaging::RequestPermissionAsync(TaskCallback done) {
   // Asking needs no network; the answer is kept, as the system keeps it.
   TaskResult result;
-  if (context_.mode == ServiceMode::Fail) result = TaskResult::Fault("Unknown", "the permission request failed");
+  if (context_.mode == ServiceMode::Fail)
+    result = TaskResult::Fault("Unknown", "the permission request failed");
   context_.Later([this, result, done = std::move(done)] {
     if (result.status == TaskStatus::Completed) {
       auto state = ReadState(StateFile());
@@ -84,7 +86,8 @@ std::optional<PushMessage> LocalPushMessaging::ParseMessage(const std::string& l
   if (auto n = j.find("notification"); n != j.end()) {
     if (!n->is_object()) return std::nullopt;
     PushNotificationPart part{Text(*n, "title"), Text(*n, "body"), std::nullopt};
-    if (auto a = n->find("android"); a != n->end() && a->is_object()) part.androidChannelId = Text(*a, "channelId");
+    if (auto a = n->find("android"); a != n->end() && a->is_object())
+      part.androidChannelId = Text(*a, "channelId");
     m.notification = part;
   }
   if (auto d = j.find("data"); d != j.end()) {

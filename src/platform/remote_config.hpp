@@ -37,7 +37,8 @@ struct RemoteValue {
 class RemoteConfig {
  public:
   virtual ~RemoteConfig() = default;
-  virtual void SetDefaults(const std::vector<std::pair<std::string, int64_t>>& defaults, TaskCallback done) = 0;
+  virtual void SetDefaults(const std::vector<std::pair<std::string, int64_t>>& defaults,
+                           TaskCallback done) = 0;
   // A cache age of 0 asks for fresh values, never the device's cached copy.
   virtual void Fetch(int cacheAgeSeconds, TaskCallback done) = 0;
   virtual FetchInfo Info() const = 0;

@@ -63,7 +63,8 @@ TaskResult LocalRemoteConfig::ReadPublished(std::map<std::string, RemoteData>& o
     return TaskResult::Fault("Malformed", PublishedFile().filename().string() + ": " + e.what());
   }
   if (!published.is_object())
-    return TaskResult::Fault("Malformed", PublishedFile().filename().string() + ": the settings are not an object");
+    return TaskResult::Fault("Malformed",
+                             PublishedFile().filename().string() + ": the settings are not an object");
   for (const auto& [name, value] : published.items()) out[name] = FromJson(value);
   return TaskResult::Done();
 }
@@ -83,19 +84,20 @@ void LocalRemoteConfig::Fetch(int cacheAgeSeconds, TaskCallback done) {
   } else {
     result = ReadPublished(values);
   }
-  context_.Later([this, done = std::move(done), result, throttledUntil, values = std::move(values), now]() mutable {
-    if (result.status == TaskStatus::Completed) {
-      info_.lastFetchStatus = FetchStatus::Success;
-      info_.failureReason = FetchFailureReason::None;
-      fetched_ = std::move(values);
-      fetchedAt_ = now;
-    } else {
-      info_.lastFetchStatus = FetchStatus::Failure;
-      info_.failureReason = throttledUntil ? FetchFailureReason::Throttled : FetchFailureReason::Error;
-      info_.throttledEndUtcMillis = throttledUntil;
-    }
-    if (done) done(result);
-  });
+  context_.Later(
+      [this, done = std::move(done), result, throttledUntil, values = std::move(values), now]() mutable {
+        if (result.status == TaskStatus::Completed) {
+          info_.lastFetchStatus = FetchStatus::Success;
+          info_.failureReason = FetchFailureReason::None;
+          fetched_ = std::move(values);
+          fetchedAt_ = now;
+        } else {
+          info_.lastFetchStatus = FetchStatus::Failure;
+          info_.failureReason = throttledUntil ? FetchFailureReason::Throttled : FetchFailureReason::Error;
+          info_.throttledEndUtcMillis = throttledUntil;
+        }
+        if (done) done(result);
+      });
 }
 
 void LocalRemoteConfig::Activate(std::function<void(bool changed)> done) {

@@ -8,9 +8,8 @@
 #include "engine/log/trace.hpp"
 
 namespace {
-const bool registered = eng::RegisterComponent<AnalyticsEvents>("AnalyticsEvents", [](auto& t) {
-  t.Field("informationProject", &AnalyticsEvents::informationProject);
-});
+const bool registered = eng::RegisterComponent<AnalyticsEvents>(
+    "AnalyticsEvents", [](auto& t) { t.Field("informationProject", &AnalyticsEvents::informationProject); });
 
 nlohmann::json TraceFields(const AnalyticsEvents::Parameters& parameters, bool sent) {
   nlohmann::json fields = nlohmann::json::object();
@@ -41,7 +40,8 @@ platform::Analytics* AnalyticsEvents::Service() const {
 }
 
 void AnalyticsEvents::LogEvent(const std::string& valueLog, const Parameters& parameters) {
-  platform::Analytics* service = informationProject && informationProject->pushAnalytics ? Service() : nullptr;
+  platform::Analytics* service =
+      informationProject && informationProject->pushAnalytics ? Service() : nullptr;
   if (service) service->LogEvent(valueLog, parameters);
   eng::Trace::Emit("analytics", valueLog, TraceFields(parameters, service != nullptr));
 }

@@ -15,7 +15,8 @@
 #include "platform/civil_time.hpp"
 
 namespace {
-const bool registered = eng::RegisterComponent<NotificationConsoleMake>("NotificationConsoleMake", [](auto&) {});
+const bool registered =
+    eng::RegisterComponent<NotificationConsoleMake>("NotificationConsoleMake", [](auto&) {});
 
 struct Reminder {
   int id;
@@ -29,10 +30,12 @@ struct Reminder {
 constexpr Reminder kFirstWeek[] = {
     {1, 0, -1, 0, "🎮 It's time to play 🎮",
      "Your monster is hungry now! Let's play game and feed him to unlock many gifts 🎁🎁🎁"},
-    {5, 1, 12, 30, "🧩 Relax Time 🧩", "Have you finished your lunch? There are many puzzles waiting for you 🤔🤔🤔"},
+    {5, 1, 12, 30, "🧩 Relax Time 🧩",
+     "Have you finished your lunch? There are many puzzles waiting for you 🤔🤔🤔"},
     {6, 1, 20, 0, "🎮 Relax Time 🎮", "You have a tiring day, right? Let's relax with many funny quizzes 😝😝😝"},
     {10, 2, 12, 30, "🏆 Challenge you 🏆", "Challenge you. Let's play game and pass all levels 👑👑👑"},
-    {11, 2, 20, 0, "🥇 You are the best 🥇", "Wow! This game is for you. Only 200 IQ can pass all levels 💡💡💡"},
+    {11, 2, 20, 0, "🥇 You are the best 🥇",
+     "Wow! This game is for you. Only 200 IQ can pass all levels 💡💡💡"},
     {15, 3, 20, 0, "🎉 Almost finished 🎉", "Wow! Only a few more puzzles left. Hurry Up! 🤩🤩🤩"},
     {20, 4, 12, 30, "❗ Attention ❗",
      "It looks like Kippo is two levels ahead of you. It's time to show him who's the master here!👑👑👑"},
@@ -160,8 +163,8 @@ void NotificationConsoleMake::CancelAllNotificationAfter8Day() {
 
 int NotificationConsoleMake::LateReminderId(LocalDateTime time) {
   const platform::CivilTime c = platform::ToCivil(time.ticks);
-  const std::string text = fmt::format("{:02}{:02}{:02}{:02}{:02}{:02}{:06}", c.year % 100, c.month, c.day, c.hour,
-                                       c.minute, c.second, c.subTicks / 10);
+  const std::string text = fmt::format("{:02}{:02}{:02}{:02}{:02}{:02}{:06}", c.year % 100, c.month, c.day,
+                                       c.hour, c.minute, c.second, c.subTicks / 10);
   uint32_t hash = 2166136261u;  // FNV-1a: stable across launches and builds
   for (const unsigned char ch : text) hash = (hash ^ ch) * 16777619u;
   return int(int32_t(hash));
@@ -175,8 +178,9 @@ int NotificationConsoleMake::CreateNotiAfter8Day(LocalDateTime time) {
 }
 
 int NotificationConsoleMake::SendNotification(const std::string& title, const std::string& body,
-                                              LocalDateTime deliveryTime, int id, std::optional<int> badgeNumber,
-                                              bool reschedule, const std::string& channelId, const std::string&,
+                                              LocalDateTime deliveryTime, int id,
+                                              std::optional<int> badgeNumber, bool reschedule,
+                                              const std::string& channelId, const std::string&,
                                               const std::string&) {
   std::optional<platform::Notification> n = manager->Create();
   if (!n) return 0;
@@ -229,11 +233,13 @@ void NotificationConsoleMake::OnDelivered(const platform::Notification& notifica
   const int id = notification.id;
   StartRoutine([](int id) -> eng::Routine {
     co_await eng::NextFrame();
-    DebugCustom::Log(fmt::format("Queueing event with text \"Notification with ID \"{}\" shown in the foreground\"", id));
+    DebugCustom::Log(
+        fmt::format("Queueing event with text \"Notification with ID \"{}\" shown in the foreground\"", id));
   }(id));
 }
 
 void NotificationConsoleMake::OnExpired(const platform::Notification& notification) {
-  DebugCustom::Log(fmt::format("Queueing event with text \"Notification with title \"{}\" expired and was not displayed\"",
-                               notification.title));
+  DebugCustom::Log(
+      fmt::format("Queueing event with text \"Notification with title \"{}\" expired and was not displayed\"",
+                  notification.title));
 }

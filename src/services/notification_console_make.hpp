@@ -17,8 +17,8 @@ class NotificationConsoleMake : public Singleton<NotificationConsoleMake> {
   platform::LocalNotifications* manager = nullptr;  // the platform's scheduler, found at creation
 
   // Builds and schedules one notification; the id it was scheduled under, or 0 when the scheduler made none.
-  int SendNotification(const std::string& title, const std::string& body, LocalDateTime deliveryTime, int id = -1,
-                       std::optional<int> badgeNumber = std::nullopt, bool reschedule = false,
+  int SendNotification(const std::string& title, const std::string& body, LocalDateTime deliveryTime,
+                       int id = -1, std::optional<int> badgeNumber = std::nullopt, bool reschedule = false,
                        const std::string& channelId = "", const std::string& smallIcon = "icon_small",
                        const std::string& largeIcon = "icon_large");
   void InitDataPushNotification();

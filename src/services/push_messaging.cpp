@@ -37,13 +37,17 @@ void PushMessaging::OnDestroy() {
 
 bool PushMessaging::LogTaskCompletion(const platform::TaskResult& task, const std::string& operation) {
   switch (task.status) {
-    case platform::TaskStatus::Canceled: DebugLog(operation + " canceled."); return false;
+    case platform::TaskStatus::Canceled:
+      DebugLog(operation + " canceled.");
+      return false;
     case platform::TaskStatus::Faulted:
       DebugLog(operation + " encounted an error.");
       for (const auto& e : task.errors)
         DebugLog((e.serviceCode.empty() ? std::string() : "Error." + e.serviceCode + ": ") + e.message);
       return false;
-    case platform::TaskStatus::Completed: DebugLog(operation + " completed"); return true;
+    case platform::TaskStatus::Completed:
+      DebugLog(operation + " completed");
+      return true;
   }
   return false;
 }

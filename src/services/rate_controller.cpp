@@ -35,8 +35,7 @@ void RateController::HandleShowRate(platform::InAppReview* review, std::function
       answer(false);
       return;
     }
-    review->LaunchReviewFlow(info, [answer](platform::ReviewError launched) {
-      answer(launched == platform::ReviewError::None);
-    });
+    review->LaunchReviewFlow(
+        info, [answer](platform::ReviewError launched) { answer(launched == platform::ReviewError::None); });
   });
 }

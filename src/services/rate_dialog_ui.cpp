@@ -17,7 +17,8 @@ const bool registered = eng::RegisterComponent<RateDialogUI>("RateDialogUI", [](
 });
 
 void ClickSound() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
+  if (AudioManager* audio = AudioManager::Instance())
+    audio->PlayOneShot(audio->Clips().clickButtonAudioClip, 1, 0);
 }
 }  // namespace
 

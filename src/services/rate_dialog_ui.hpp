@@ -1,6 +1,6 @@
 // The review dialog of the local in-app review flow, drawn in the game's style: five stars to pick, Rate
-// (which opens the game's store page) once a star is picked, and Not now. The flow hands it a callback when it
-// launches; the dialog calls it once, when it has finished hiding, with what the player did.
+// (which opens the game's store page) once a star is picked, and Not now. The flow hands it a callback when
+// it launches; the dialog calls it once, when it has finished hiding, with what the player did.
 #pragma once
 #include <functional>
 #include <string>

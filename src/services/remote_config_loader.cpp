@@ -18,16 +18,22 @@ const bool registered = eng::RegisterComponent<RemoteConfigLoader>("RemoteConfig
 // A UTC instant as the player's local date-time text.
 std::string LocalText(const eng::World& world, int64_t utcMillis) {
   const auto& clock = world.GetClock();
-  return platform::FormatCivil(platform::LocalTicksOfUtcMillis(utcMillis, clock.LocalOffsetMinutes(utcMillis)));
+  return platform::FormatCivil(
+      platform::LocalTicksOfUtcMillis(utcMillis, clock.LocalOffsetMinutes(utcMillis)));
 }
 
 const char* TypeName(const platform::RemoteData& data) {
   switch (data.index()) {
-    case 0: return "nothing";
-    case 1: return "an integer";
-    case 2: return "a real number";
-    case 3: return "a switch";
-    default: return "a text";
+    case 0:
+      return "nothing";
+    case 1:
+      return "an integer";
+    case 2:
+      return "a real number";
+    case 3:
+      return "a switch";
+    default:
+      return "a text";
   }
 }
 
@@ -35,10 +41,14 @@ std::string Describe(const platform::RemoteData& data) {
   return std::visit(
       [](const auto& v) -> std::string {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::monostate>) return "(none)";
-        else if constexpr (std::is_same_v<T, bool>) return v ? "true" : "false";
-        else if constexpr (std::is_same_v<T, std::string>) return "\"" + v + "\"";
-        else return fmt::format("{}", v);
+        if constexpr (std::is_same_v<T, std::monostate>)
+          return "(none)";
+        else if constexpr (std::is_same_v<T, bool>)
+          return v ? "true" : "false";
+        else if constexpr (std::is_same_v<T, std::string>)
+          return "\"" + v + "\"";
+        else
+          return fmt::format("{}", v);
       },
       data);
 }
@@ -52,7 +62,8 @@ platform::RemoteConfig& RemoteConfigLoader::Service() const {
 
 void RemoteConfigLoader::InitializeService() {
   std::vector<std::pair<std::string, int64_t>> defaults;
-  for (const RemoteSetting& s : kRemoteSettings) defaults.emplace_back(s.key, PlayerPrefs::GetInt(s.key, s.fallback));
+  for (const RemoteSetting& s : kRemoteSettings)
+    defaults.emplace_back(s.key, PlayerPrefs::GetInt(s.key, s.fallback));
   const eng::Handle<RemoteConfigLoader> self(this);
   Service().SetDefaults(defaults, [self](const platform::TaskResult&) {
     if (!self) return;
@@ -72,14 +83,18 @@ void RemoteConfigLoader::FetchDataAsync() {
 
 void RemoteConfigLoader::FetchComplete(const platform::TaskResult& fetch) {
   switch (fetch.status) {
-    case platform::TaskStatus::Canceled: DebugCustom::Log("Fetch canceled."); break;
+    case platform::TaskStatus::Canceled:
+      DebugCustom::Log("Fetch canceled.");
+      break;
     case platform::TaskStatus::Faulted:
       DebugCustom::Log("Fetch encountered an error.");
       // A published file the service could not read says why, so that whoever published it can mend it.
       for (const auto& e : fetch.errors)
         if (e.serviceCode == "Malformed") eng::Log::Warning("remote settings not taken: " + e.message);
       break;
-    case platform::TaskStatus::Completed: DebugCustom::Log("Fetch completed successfully!"); break;
+    case platform::TaskStatus::Completed:
+      DebugCustom::Log("Fetch completed successfully!");
+      break;
   }
   platform::RemoteConfig& service = Service();
   const platform::FetchInfo info = service.Info();
@@ -97,7 +112,9 @@ void RemoteConfigLoader::FetchComplete(const platform::TaskResult& fetch) {
       else if (info.failureReason == platform::FetchFailureReason::Error)
         DebugCustom::Log("Fetch failed for unknown reason");
       return;
-    case platform::FetchStatus::Pending: DebugCustom::Log("Latest Fetch call still pending."); return;
+    case platform::FetchStatus::Pending:
+      DebugCustom::Log("Latest Fetch call still pending.");
+      return;
   }
 }
 
@@ -110,7 +127,8 @@ void RemoteConfigLoader::StoreActivatedValues() {
     const auto* number = std::get_if<int64_t>(&value.data);
     if (!number) {
       eng::Log::Warning(fmt::format("remote setting {} is {} ({}), not an integer; keeping {}", s.key,
-                                    TypeName(value.data), Describe(value.data), PlayerPrefs::GetInt(s.key, s.fallback)));
+                                    TypeName(value.data), Describe(value.data),
+                                    PlayerPrefs::GetInt(s.key, s.fallback)));
       continue;
     }
     if (*number < std::numeric_limits<int32_t>::min() || *number > std::numeric_limits<int32_t>::max()) {

@@ -13,7 +13,8 @@ const bool registered = eng::RegisterComponent<ServicesManager>("ServicesManager
 template <class T>
 T* Sibling(const eng::Object& object) {
   T* t = object.Get<T>();
-  if (!t) throw std::logic_error("ServicesManager: the services' object '" + object.Name() + "' lacks a component");
+  if (!t)
+    throw std::logic_error("ServicesManager: the services' object '" + object.Name() + "' lacks a component");
   return t;
 }
 }  // namespace

@@ -18,7 +18,8 @@ TEST(PushMessaging, TheSubscriptionAndThePermissionEndByTheServiceMode) {
        {"SubscribeAsync encounted an error.", "Error.InvalidArgument: the topic was refused",
         "RequestPermissionAsync encounted an error.", "Error.Unknown: the permission request failed"},
        false},
-      {"offline", {"SubscribeAsync encounted an error.", "no network connection", "RequestPermissionAsync completed"},
+      {"offline",
+       {"SubscribeAsync encounted an error.", "no network connection", "RequestPermissionAsync completed"},
        false},
   };
   for (const Case& c : cases) {
@@ -33,7 +34,8 @@ TEST(PushMessaging, TheSubscriptionAndThePermissionEndByTheServiceMode) {
     EXPECT_EQ(outcome, c.lines) << c.mode;
     EXPECT_TRUE(w.Logged("Push Messaging Initialized")) << c.mode;
     EXPECT_EQ(w.Logged("Received Registration Token"), c.token) << c.mode;
-    for (const auto& l : w.logs) EXPECT_EQ(l.find("local-"), std::string::npos) << "the token stays out of the log";
+    for (const auto& l : w.logs)
+      EXPECT_EQ(l.find("local-"), std::string::npos) << "the token stays out of the log";
   }
 }
 
@@ -45,18 +47,21 @@ TEST(PushMessaging, InboxMessagesForTheTopicAreLoggedPartByPart) {
   std::ofstream(w.services->push.InboxFile())
       << R"({"to": "/topics/PrismelIncoming", "from": "/topics/PrismelIncoming", "link": "https://example.org/x", )"
       << R"("notification": {"title": "New levels", "body": "Ten more tricks", "android": {"channelId": "news"}}, )"
-      << R"("data": {"level": "85", "gift": "gold"}})" << "\n"
-      << R"({})" << "\n"
-      << R"({"to": "/topics/SomeoneElse", "notification": {"title": "Not ours", "body": ""}})" << "\n"
+      << R"("data": {"level": "85", "gift": "gold"}})"
+      << "\n"
+      << R"({})"
+      << "\n"
+      << R"({"to": "/topics/SomeoneElse", "notification": {"title": "Not ours", "body": ""}})"
+      << "\n"
       << "not a message\n";
   w.logs.clear();
   w.Run(1.2);
-  EXPECT_EQ(w.logs, (std::vector<std::string>{
-                        "Received a new message", "title: New levels", "body: Ten more tricks",
-                        "android channel_id: news", "from: /topics/PrismelIncoming", "link: https://example.org/x",
-                        "data:", "  gift: gold", "  level: 85",
-                        // A message with nothing in it.
-                        "Received a new message"}));
+  EXPECT_EQ(w.logs,
+            (std::vector<std::string>{"Received a new message", "title: New levels", "body: Ten more tricks",
+                                      "android channel_id: news", "from: /topics/PrismelIncoming",
+                                      "link: https://example.org/x", "data:", "  gift: gold", "  level: 85",
+                                      // A message with nothing in it.
+                                      "Received a new message"}));
   EXPECT_FALSE(std::filesystem::exists(w.services->push.InboxFile())) << "read messages leave the inbox";
   EXPECT_EQ(JsonLines(w.dir / "push_read.jsonl").size(), 3u);
   std::ifstream rejected(w.dir / "push_rejected.jsonl");
@@ -70,7 +75,8 @@ TEST(PushMessaging, WithoutASubscriptionNothingArrives) {
   w.Start(kStart, {{"analytics", "fail"}});  // the check fails: push messaging never starts
   w.BuildServices();
   w.Run(1);
-  std::ofstream(w.services->push.InboxFile()) << R"({"notification": {"title": "Hello", "body": ""}})" << "\n";
+  std::ofstream(w.services->push.InboxFile()) << R"({"notification": {"title": "Hello", "body": ""}})"
+                                              << "\n";
   w.Run(2);
   EXPECT_FALSE(w.Logged("Received a new message"));
   EXPECT_TRUE(std::filesystem::exists(w.services->push.InboxFile())) << "left for a launch that subscribes";

@@ -25,7 +25,8 @@ struct RateWorld : meta_test::PopupsWorld {
     Boot();
     eng::BuildOptions options = db->Options();
     options.parent = settings->GetObject().Parent();
-    dialog = eng::BuildFromTemplate(*world, db->Template("scenes/gameplay/rate.yaml"), options).Get<RateDialogUI>();
+    dialog = eng::BuildFromTemplate(*world, db->Template("scenes/gameplay/rate.yaml"), options)
+                 .Get<RateDialogUI>();
     Run(0.1);
   }
   ~RateWorld() {
@@ -40,13 +41,19 @@ struct RateWorld : meta_test::PopupsWorld {
   }
   void Press(Tap tap) {
     switch (tap) {
-      case Tap::Star2: meta_test::Click(dialog->starButtons[1]); break;
-      case Tap::Star4: meta_test::Click(dialog->starButtons[3]); break;
+      case Tap::Star2:
+        meta_test::Click(dialog->starButtons[1]);
+        break;
+      case Tap::Star4:
+        meta_test::Click(dialog->starButtons[3]);
+        break;
       // As a finger would: the button answers only while its group lets it.
       case Tap::Rate:
         if (dialog->rateButton->IsInteractable()) meta_test::Click(dialog->rateButton);
         break;
-      case Tap::NotNow: meta_test::Click(dialog->notNowButton); break;
+      case Tap::NotNow:
+        meta_test::Click(dialog->notNowButton);
+        break;
     }
     Run(0.2);
   }
@@ -67,7 +74,13 @@ TEST(RatePrompt, TheFlowReportsWhetherItRanAndTheStorePageOpensOnRate) {
       {"two stars, Not now", "ok", {Tap::Star2, Tap::NotNow}, true, true, "", 2},
       {"no store on the device", "fail", {}, false, false, "", -1},
       {"offline", "offline", {}, false, false, "", -1},
-      {"the store is slow to answer", "slow", {Tap::Star4, Tap::Rate}, true, true, "market://details?id=games.example", 4},
+      {"the store is slow to answer",
+       "slow",
+       {Tap::Star4, Tap::Rate},
+       true,
+       true,
+       "market://details?id=games.example",
+       4},
   };
   for (const Case& c : cases) {
     RateWorld w(c.mode);

@@ -17,7 +17,10 @@ std::map<int, std::string> Pending(const ServicesWorld& w) {
   return out;
 }
 
-bool IsFirstWeekId(int id) { return id == 1 || id == 5 || id == 6 || id == 10 || id == 11 || id == 15 || id == 20 || id == 25 || id == 30; }
+bool IsFirstWeekId(int id) {
+  return id == 1 || id == 5 || id == 6 || id == 10 || id == 11 || id == 15 || id == 20 || id == 25 ||
+         id == 30;
+}
 
 // The late reminders' delivery times, in order, and that each is stored under its day key with its id.
 std::vector<std::string> LateSeries(const ServicesWorld& w) {
@@ -30,7 +33,8 @@ std::vector<std::string> LateSeries(const ServicesWorld& w) {
   });
   for (const auto& p : late) {
     const LocalDateTime t{p.notification.deliveryLocalTicks};
-    EXPECT_EQ(PlayerPrefs::GetInt(NotificationConsoleMake::DayKey(t), 0), p.notification.id) << FormatCivil(t.ticks);
+    EXPECT_EQ(PlayerPrefs::GetInt(NotificationConsoleMake::DayKey(t), 0), p.notification.id)
+        << FormatCivil(t.ticks);
     EXPECT_EQ(p.notification.id, NotificationConsoleMake::LateReminderId(t));
     EXPECT_TRUE(p.reschedule);
     EXPECT_EQ(p.notification.group, "game_channel");
@@ -74,7 +78,9 @@ TEST(Reminders, TheFirstReminderIsTwoHoursAfterTheStartOfTheHour) {
   struct Case {
     int hour, minute;
     const char* first;
-  } cases[] = {{14, 47, "2026-03-01 16:00:00"}, {22, 10, "2026-03-02 00:00:00"}, {23, 59, "2026-03-02 01:00:00"},
+  } cases[] = {{14, 47, "2026-03-01 16:00:00"},
+               {22, 10, "2026-03-02 00:00:00"},
+               {23, 59, "2026-03-02 01:00:00"},
                {0, 0, "2026-03-01 02:00:00"}};
   for (const Case& c : cases) {
     ServicesWorld w("firsthour");
@@ -100,7 +106,8 @@ TEST(Reminders, ALaterLaunchReplansTheLateSeriesAcrossTheMonthsEnd) {
   w.BuildReminders();
   w.Run(0.1);
   EXPECT_EQ(LateSeries(w), Days(2026, 2, 2, 16));
-  for (int day = 28; day <= 31; ++day) EXPECT_FALSE(PlayerPrefs::HasKey(fmt::format("{}_1_After8Day", day))) << day;
+  for (int day = 28; day <= 31; ++day)
+    EXPECT_FALSE(PlayerPrefs::HasKey(fmt::format("{}_1_After8Day", day))) << day;
   EXPECT_FALSE(PlayerPrefs::HasKey("1_2_After8Day")) << "cancelled and not planned again";
   // The first week's reminders had come and gone by now, shown by the system while the game was closed.
   EXPECT_EQ(w.services->notifications.Shown().size(), 9u + 3u);

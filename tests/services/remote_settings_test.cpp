@@ -18,7 +18,8 @@ struct ScriptedRemote : platform::RemoteConfig {
   std::map<std::string, platform::RemoteData> published;
   std::map<std::string, int64_t> defaults;
   bool activated = false;
-  void SetDefaults(const std::vector<std::pair<std::string, int64_t>>& d, platform::TaskCallback done) override {
+  void SetDefaults(const std::vector<std::pair<std::string, int64_t>>& d,
+                   platform::TaskCallback done) override {
     for (const auto& [k, v] : d) defaults[k] = v;
     done(platform::TaskResult::Done());
   }
@@ -29,7 +30,8 @@ struct ScriptedRemote : platform::RemoteConfig {
     done(true);
   }
   platform::RemoteValue GetValue(const std::string& name) const override {
-    if (auto it = published.find(name); it != published.end()) return {platform::ValueSource::Remote, it->second};
+    if (auto it = published.find(name); it != published.end())
+      return {platform::ValueSource::Remote, it->second};
     return {platform::ValueSource::Default, defaults.at(name)};
   }
 };
@@ -46,16 +48,37 @@ TEST(RemoteSettings, EachFetchOutcomeIsLoggedAndOnlyASuccessStores) {
     std::vector<std::string> lines;  // after "Fetching data..."
     bool stored;
   } cases[] = {
-      {"success", TaskResult::Done(), FetchStatus::Success, FetchFailureReason::None,
-       {"Fetch completed successfully!", "Remote data loaded and ready (last fetch time 2026-05-10 08:00:00)."}, true},
-      {"error", TaskResult::Fault("", "lost"), FetchStatus::Failure, FetchFailureReason::Error,
-       {"Fetch encountered an error.", "Fetch failed for unknown reason"}, false},
-      {"throttled", TaskResult::Fault("Throttled", ""), FetchStatus::Failure, FetchFailureReason::Throttled,
-       {"Fetch encountered an error.", "Fetch throttled until 2026-05-10 10:00:00"}, false},
-      {"invalid", TaskResult::Fault("", ""), FetchStatus::Failure, FetchFailureReason::Invalid,
-       {"Fetch encountered an error."}, false},
-      {"canceled, still pending", TaskResult::Canceled(), FetchStatus::Pending, FetchFailureReason::None,
-       {"Fetch canceled.", "Latest Fetch call still pending."}, false},
+      {"success",
+       TaskResult::Done(),
+       FetchStatus::Success,
+       FetchFailureReason::None,
+       {"Fetch completed successfully!",
+        "Remote data loaded and ready (last fetch time 2026-05-10 08:00:00)."},
+       true},
+      {"error",
+       TaskResult::Fault("", "lost"),
+       FetchStatus::Failure,
+       FetchFailureReason::Error,
+       {"Fetch encountered an error.", "Fetch failed for unknown reason"},
+       false},
+      {"throttled",
+       TaskResult::Fault("Throttled", ""),
+       FetchStatus::Failure,
+       FetchFailureReason::Throttled,
+       {"Fetch encountered an error.", "Fetch throttled until 2026-05-10 10:00:00"},
+       false},
+      {"invalid",
+       TaskResult::Fault("", ""),
+       FetchStatus::Failure,
+       FetchFailureReason::Invalid,
+       {"Fetch encountered an error."},
+       false},
+      {"canceled, still pending",
+       TaskResult::Canceled(),
+       FetchStatus::Pending,
+       FetchFailureReason::None,
+       {"Fetch canceled.", "Latest Fetch call still pending."},
+       false},
   };
   for (const Case& c : cases) {
     ServicesWorld w("outcome");
@@ -123,7 +146,8 @@ TEST(RemoteSettings, ValuesItCannotTakeAreLoggedAndLeaveTheStoredOnes) {
     });
     EXPECT_EQ(warned, e.logged) << e.key;
   }
-  EXPECT_TRUE(w.Logged("remote setting Count_PlayLevel_Show_Inter is 4294967297, outside 32 bits; keeping 2"));
+  EXPECT_TRUE(
+      w.Logged("remote setting Count_PlayLevel_Show_Inter is 4294967297, outside 32 bits; keeping 2"));
   EXPECT_FALSE(PlayerPrefs::HasKey("Test6SkullGetFreeSkin")) << "never stored, and not stored now";
 }
 
@@ -160,9 +184,8 @@ TEST(LocalRemoteConfig, FetchingTooOftenIsThrottledForTheHour) {
   for (int launch = 0; launch <= platform::LocalRemoteConfig::kFetchesPerHour; ++launch) {
     w.Start(kStart + launch * 60'000);
     bool faulted = false;
-    w.services->remoteConfig.Fetch(0, [&](const platform::TaskResult& r) {
-      faulted = r.status == platform::TaskStatus::Faulted;
-    });
+    w.services->remoteConfig.Fetch(
+        0, [&](const platform::TaskResult& r) { faulted = r.status == platform::TaskStatus::Faulted; });
     w.Run(0.5);
     const bool last = launch == platform::LocalRemoteConfig::kFetchesPerHour;
     EXPECT_EQ(faulted, last) << "launch " << launch;
@@ -174,9 +197,8 @@ TEST(LocalRemoteConfig, FetchingTooOftenIsThrottledForTheHour) {
   }
   w.Start(kStart + 3'600'000);
   bool faulted = true;
-  w.services->remoteConfig.Fetch(0, [&](const platform::TaskResult& r) {
-    faulted = r.status == platform::TaskStatus::Faulted;
-  });
+  w.services->remoteConfig.Fetch(
+      0, [&](const platform::TaskResult& r) { faulted = r.status == platform::TaskStatus::Faulted; });
   w.Run(0.5);
   EXPECT_FALSE(faulted) << "an hour after the first";
 }

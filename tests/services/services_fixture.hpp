@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "core/game_context.hpp"
 #include "core/debug_custom.hpp"
+#include "core/game_context.hpp"
 #include "core/player_prefs.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
@@ -63,7 +63,8 @@ struct ServicesWorld {
     info->applicationIdentifier = "games.example";
     DebugCustom::SetAction(true);
     eng::Log::SetConsole(false);
-    listener = eng::Log::AddListener([this](eng::LogLevel, std::string_view text) { logs.emplace_back(text); });
+    listener =
+        eng::Log::AddListener([this](eng::LogLevel, std::string_view text) { logs.emplace_back(text); });
     eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
       if (kind == "analytics") analytics.emplace_back(std::string(name), fields);
     });

@@ -58,7 +58,8 @@ TEST(AnalyticsEvents, ParametersKeepTheirTypesAndTheSwitchStopsEverything) {
   AnalyticsEvents& sender = *w.BuildServices().Get<AnalyticsEvents>();
   ASSERT_EQ(&AnalyticsEvents::intance(), &sender) << "the scene's sender is the one everybody reaches";
   AnalyticsEvents::intance().LogEvent(
-      "ad_impression", {{"value", 0.0125}, {"currency", "USD"}, {"precision", int64_t(3)}, {"network", "House"}});
+      "ad_impression",
+      {{"value", 0.0125}, {"currency", "USD"}, {"precision", int64_t(3)}, {"network", "House"}});
   AnalyticsEvents::intance().LogEvent("LOSE_LEVEL_012");
   w.info->pushAnalytics = false;
   AnalyticsEvents::intance().LogEvent("WIN_LEVEL_012");

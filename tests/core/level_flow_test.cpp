@@ -119,7 +119,8 @@ struct ScriptedReview : platform::InAppReview {
   void RequestReviewFlow(std::function<void(platform::ReviewError, platform::ReviewInfo)> done) override {
     done(storePresent ? platform::ReviewError::None : platform::ReviewError::StoreNotFound, {1});
   }
-  void LaunchReviewFlow(const platform::ReviewInfo&, std::function<void(platform::ReviewError)> done) override {
+  void LaunchReviewFlow(const platform::ReviewInfo&,
+                        std::function<void(platform::ReviewError)> done) override {
     done(platform::ReviewError::None);
   }
 };

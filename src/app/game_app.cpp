@@ -11,29 +11,30 @@
 #include "engine/assets/scene_manager.hpp"
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/mixer.hpp"
+#include "engine/draw/picture_library.hpp"
+#include "engine/draw/scene_renderer.hpp"
+#include "engine/draw/sorting_layers.hpp"
 #include "engine/log/log.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/messages/message_bus.hpp"
 #include "engine/prefs/pref_store.hpp"
-#include "engine/draw/picture_library.hpp"
-#include "engine/draw/scene_renderer.hpp"
-#include "engine/draw/sorting_layers.hpp"
 #include "engine/render/display.hpp"
 #include "engine/render/raster_queue.hpp"
-#include "engine/render/view.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/render/text_rasteriser.hpp"
+#include "engine/render/view.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/rig_library.hpp"
 #include "engine/skeleton/rig_pictures.hpp"
+#include "engine/skeleton/skeleton_system.hpp"
+#include "engine/touch/touch_input.hpp"
+#include "engine/tween/tween.hpp"
 #include "engine/ui/svg_ui_pictures.hpp"
 #include "engine/ui/ui_painter.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/scene/world.hpp"
-#include "engine/scene/camera.hpp"
-#include "engine/touch/touch_input.hpp"
-#include "engine/skeleton/bone_follower.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "engine/skeleton/skeleton_system.hpp"
-#include "engine/tween/tween.hpp"
+#include "platform/local_services.hpp"
 
 namespace {
 
@@ -66,6 +67,8 @@ struct GameApp::Impl {
   std::unique_ptr<eng::UiPainter> uiPainter;
   std::vector<eng::UiDrawCommand> uiCommands;
   eng::MessageBus messages;
+  // The outside services' stand-ins; they outlive the world, whose components hold on to them.
+  std::unique_ptr<platform::LocalServices> services;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
 
@@ -81,7 +84,8 @@ GameApp::GameApp(AppOptions options) {
   impl_ = std::make_unique<Impl>(std::move(options));
   auto& o = impl_->options;
   std::filesystem::create_directories(o.profile);
-  impl_->renderer = std::make_unique<eng::Renderer>(impl_->display, o.window ? eng::VSync::On : eng::VSync::Off);
+  impl_->renderer =
+      std::make_unique<eng::Renderer>(impl_->display, o.window ? eng::VSync::On : eng::VSync::Off);
   impl_->prefs = std::make_unique<eng::PrefStore>(o.profile / "prefs.json");
   for (const auto& notice : impl_->prefs->TakeNotices()) eng::Log::Warning(notice);
   impl_->prefs->SetObserver([](std::string_view key, const nlohmann::json& value) {
@@ -90,7 +94,8 @@ GameApp::GameApp(AppOptions options) {
   impl_->assets = std::make_unique<eng::AssetDb>(o.assets);
   impl_->dataAssets = std::make_unique<eng::DataAssetCache>(*impl_->assets);
   impl_->dataAssets->SetOverrides("InformationProject", o.settings);
-  impl_->mixer = std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
+  impl_->mixer =
+      std::make_unique<eng::Mixer>(o.audioDevice ? eng::AudioOutput::Device : eng::AudioOutput::Offline);
   impl_->sounds = std::make_unique<eng::AudioLibrary>(o.assets / "sounds");
   impl_->rigs = std::make_unique<eng::RigLibrary>(o.assets);
   const auto screen = impl_->display.pixelSize();
@@ -100,11 +105,12 @@ GameApp::GameApp(AppOptions options) {
   impl_->assets->AddProvider(".svg", impl_->pictures.get());
   impl_->assets->AddProvider(".rig.yaml", impl_->rigPictures.get());
   impl_->assets->AddProvider(".figure.yaml", impl_->rigPictures.get());
-  impl_->uiPictures = std::make_unique<eng::SvgUiPictures>(o.assets, eng::RasterScale(eng::OrthoView{}, screen));
+  impl_->uiPictures =
+      std::make_unique<eng::SvgUiPictures>(o.assets, eng::RasterScale(eng::OrthoView{}, screen));
   impl_->uiMetrics = std::make_unique<eng::RasterUiMetrics>(impl_->text, *impl_->uiPictures);
   impl_->uiPainter = std::make_unique<eng::UiPainter>(*impl_->renderer, impl_->text, *impl_->uiPictures);
-  impl_->sortingLayers =
-      std::make_unique<eng::SortingLayers>(eng::SortingLayers::Load(o.assets / "data" / "sorting_layers.yaml"));
+  impl_->sortingLayers = std::make_unique<eng::SortingLayers>(
+      eng::SortingLayers::Load(o.assets / "data" / "sorting_layers.yaml"));
 
   impl_->world = std::make_unique<eng::World>();
   eng::World& w = *impl_->world;
@@ -118,6 +124,19 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(impl_->rigs.get());
   w.Provide(impl_->pictures.get());
   w.Provide(impl_->sortingLayers.get());
+  impl_->services = std::make_unique<platform::LocalServices>(
+      o.profile, o.services, [&w] { return w.GetClock().UtcMillis(); },
+      [&w](int64_t utcMillis) { return w.GetClock().LocalOffsetMinutes(utcMillis); });
+  platform::LocalServices& services = *impl_->services;
+  w.Provide<platform::ServiceDependencies>(&services.dependencies);
+  w.Provide<platform::CrashReporter>(&services.crashReporter);
+  w.Provide<platform::Analytics>(&services.analytics);
+  w.Provide<platform::Attribution>(&services.attribution);
+  w.Provide<platform::RemoteConfig>(&services.remoteConfig);
+  w.Provide<platform::PushMessaging>(&services.push);
+  w.Provide<platform::LocalNotifications>(&services.notifications);
+  w.Provide<platform::InAppReview>(&services.review);
+  w.Provide<platform::LocalInAppReview>(&services.review);  // the review dialog presents for it
   w.Install<eng::TweenSystem>(o.seed);
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
@@ -157,6 +176,7 @@ void GameApp::Frame(double seconds) {
   impl_->sounds->Poll();
   if (impl_->options.settleLoads && impl_->world->Service<eng::AssetDb>().Busy()) impl_->pictures->Finish();
   impl_->pictures->Poll();
+  impl_->services->Advance(seconds);  // the services' answers arrive on the main thread, before the frame
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
   impl_->display.SetTextInput(impl_->world->Get<eng::UiSystem>().WantsTextInput());
@@ -179,7 +199,8 @@ void GameApp::Handle(const eng::DisplayEvent& event) {
     ui.KeyDown(k->key == eng::Key::Backspace ? eng::UiKey::Backspace
                : k->key == eng::Key::Enter   ? eng::UiKey::Enter
                                              : eng::UiKey::Escape);
-  if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
+  if (std::holds_alternative<eng::FocusLostEvent>(event) ||
+      std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
 }
 
@@ -230,7 +251,8 @@ bool GameApp::Minimised() const { return impl_->display.IsMinimised(); }
 void GameApp::WaitForEvent(int milliseconds) { impl_->display.WaitForEvent(milliseconds); }
 
 std::filesystem::path GameApp::DefaultProfileDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "gobble-tricks";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "gobble-tricks";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".local" / "share" / "gobble-tricks";
   return std::filesystem::current_path() / "profile";

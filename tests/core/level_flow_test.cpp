@@ -114,6 +114,18 @@ animations:
   WingsOpen: {duration: 0.4}
 )";
 
+// The store's review flow, answering at once: it runs, or the device has no store.
+struct ScriptedReview : platform::InAppReview {
+  bool storePresent = false;
+  void RequestReviewFlow(std::function<void(platform::ReviewError, platform::ReviewInfo)> done) override {
+    done(storePresent ? platform::ReviewError::None : platform::ReviewError::StoreNotFound, {1});
+  }
+  void LaunchReviewFlow(const platform::ReviewInfo&,
+                        std::function<void(platform::ReviewError)> done) override {
+    done(platform::ReviewError::None);
+  }
+};
+
 struct Boot {
   bool editLevel = false;
   int levelOpenTo = 84;
@@ -129,6 +141,7 @@ struct FlowFixture : ::testing::Test {
   std::unique_ptr<eng::SortingLayers> layers;
   eng::MessageBus bus;
   SlowProvider slow;
+  ScriptedReview review;
   eng::RigLibrary rigs{[](const std::string&) { return std::optional<std::string>(kMonsterRig); },
                        eng::RigLibrary::ImageExists()};
   bool faultsExpected = false;  // a test of failed loads sets this
@@ -159,7 +172,6 @@ struct FlowFixture : ::testing::Test {
       trace.emplace_back(kind, name);
     });
     AdsManager::intance().count_PlayLevel_Show_Inter_Remote = 0;
-    RateController::intance().SetAnswer(false);
     RemoteSettings::Clear();
     WriteLevel(1);
     WriteLevel(2);
@@ -185,6 +197,7 @@ struct FlowFixture : ::testing::Test {
     world->Provide(db.get());
     world->Provide(&bus);
     world->Provide(layers.get());
+    world->Provide<platform::InAppReview>(&review);
     GameContext::Set(world.get());
     goldListener = bus.Listen<int>("goldTotal", [this](const int& v) { goldMessages.push_back(v); });
   }
@@ -634,7 +647,7 @@ TEST_F(FlowFixture, TheRateRuleAsksForARatingAfterTheSkinRowLevel) {
     PlayerPrefs::SetInt("currentLevel", c.level);
     PlayerPrefs::SetInt("levelShowUnlockSkin", c.mark);
     if (c.firstShownBefore) PlayerPrefs::SetInt("showRateFirst", 1);
-    RateController::intance().SetAnswer(c.rated);
+    review.storePresent = c.rated;
     WriteLevel(c.level);
     WriteLevel(c.level + 1);
     NewWorld();

@@ -12,6 +12,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
+#include "meta/laid_out_move.hpp"
 
 namespace {
 const bool registered = [] {
@@ -108,7 +109,8 @@ void EffectCoin::Run(float amount, CallbackMoved callbackMoved, Leg leg) {
                           Uniform(spawn.y - heightRange, spawn.y + heightRange), 0};
     eng::UiImage& coin = GetObjectFromPooling();
     eng::Object& object = coin.GetObject();
-    object.SetPosition(spawn);
+    // The coins are laid out on the canvas, so they move through their anchored position.
+    laid_out::SetPosition(object, spawn.xy());
     object.SetLocalScale({0, 0, 0});
     const float t1 = Distance2D(spawn, burst) / speedMove1;
     const eng::Vec3 end = leg == Leg::ToTarget ? target : burst + eng::Vec3{0, 5, 0};
@@ -121,13 +123,13 @@ void EffectCoin::Run(float amount, CallbackMoved callbackMoved, Leg leg) {
                             },
                             0, t2);
     tweens.Sequence()
-        .Append(tweens.Move(object, burst, t1).Ease(easeMove1))
+        .Append(laid_out::Move(tweens, object, burst.xy(), t1).Ease(easeMove1))
         .Join(tweens.Scale(object, scaleSave, t1).Ease(easeMove1))
         .AppendCallback([call, leg] {
           if (leg == Leg::ToTarget) PlayOnce(call->isPlayedSound1, &AudioClipData::goldBayRaAudioClip);
         })
         .AppendInterval(delayMoveUp)
-        .Append(tweens.Move(object, end, t2).Ease(eng::Ease::Linear))
+        .Append(laid_out::Move(tweens, object, end.xy(), t2).Ease(eng::Ease::Linear))
         .Join(fade.Ease(eng::Ease::Linear))
         .AppendCallback([call, handle, isEnd, leg] {
           if (leg == Leg::ToTarget) PlayOnce(call->isPlayedSound2, &AudioClipData::goldBayLenAudioClip);

@@ -21,6 +21,7 @@ namespace {
 const bool registered = eng::RegisterComponent<GameManager>("GameManager", [](auto& t) {
   t.Field("isEditLevel", &GameManager::isEditLevel);
   t.Field("informationProject", &GameManager::informationProject);
+  t.Field("skinDatas", &GameManager::skinDatas);
   t.Field("gameplayController", &GameManager::gameplayController);
   t.Field("touchInputObject", &GameManager::touchInputObject);
   t.Field("ignoreRaycastUI", &GameManager::ignoreRaycastUI);

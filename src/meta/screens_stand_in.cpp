@@ -1,4 +1,4 @@
-// The stand-in home and level-complete screens (see their headers).
+// The stand-in home screen (see its header).
 #include <fmt/format.h>
 
 #include "core/audio_manager.hpp"
@@ -8,7 +8,6 @@
 #include "core/player_prefs.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/log/trace.hpp"
-#include "meta/complete_ui.hpp"
 #include "meta/home_ui.hpp"
 #include "meta/update_ui.hpp"
 #include "services/analytics_events.hpp"
@@ -18,13 +17,6 @@ using Morvane::Dev::Manager;
 
 namespace {
 const bool registered = [] {
-  eng::RegisterComponent<DotControllerOnCompleteUI>("DotControllerOnCompleteUI", [](auto& t) {
-    t.Field("countDots", &DotControllerOnCompleteUI::countDots);
-  });
-  eng::RegisterComponent<CompleteUI>("CompleteUI", [](auto& t) {
-    t.template Base<UIBase>();
-    t.Field("dotCurrent", &CompleteUI::dotCurrent);
-  });
   eng::RegisterComponent<HomeUI>("HomeUI", [](auto& t) {
     t.template Base<UIBase>();
     t.Field("buttonPlay", &HomeUI::buttonPlay);
@@ -35,18 +27,6 @@ const bool registered = [] {
 }();
 
 }  // namespace
-
-int DotControllerOnCompleteUI::GetCountLackOfDots() const {
-  return std::max(0, countDots - PlayerPrefs::GetInt("countDotCollected", 0));
-}
-
-void CompleteUI::ShowWithCountSkull(int countSkull) {
-  countSkulls = countSkull;
-  isBackGameplay = false;
-  eng::Trace::Emit("screen", "CompleteUI", {{"skulls", countSkull}});
-  if (auto& c = Manager().gameplayController) c->UpdateDataNextLevel();
-  isBackGameplay = true;
-}
 
 void HomeUI::Start() {
   const eng::Handle<HomeUI> self(this);

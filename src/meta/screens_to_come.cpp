@@ -37,6 +37,9 @@ void SkinUI::SetSelectSkinNew(eng::Handle<ItemSkinUI> item) {
 void SpinWheelUI::ShowWithCallback(std::function<void()> callback) {
   callbackFinish = std::move(callback);
   Show();
+  // No wheels yet: the screen gives nothing and hands back at once.
+  isUnlockedNewSkin = false;
+  Hide();
 }
 
 void SpinWheelUI::Hide() {

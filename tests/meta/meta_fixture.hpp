@@ -131,7 +131,7 @@ struct MetaWorld {
     std::filesystem::create_directory_symlink(source / "fx", dir / "fx");
     std::ofstream(dir / "screen_coins.yaml")
         << "name: Coins\ncomponents: [RectTransform: {}, EffectCoin: {objectTemplate: "
-           "./Coin, countObject: 5, speedMove1: 30, speedMove2: 30, delayMoveUp: 0.05}]\n"
+           "./Coin, countObject: 5, speedMove1: 3000, speedMove2: 3000, delayMoveUp: 0.05}]\n"
            "children: [{name: Coin, active: false, components: [RectTransform: {}, "
            "Image: {}]}]\n";
     for (int n = 1; n <= 4; ++n) {

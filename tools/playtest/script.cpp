@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <istream>
 #include <sstream>
 
@@ -92,6 +93,7 @@ void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
 
 void ScriptRunner::Observe(std::string_view kind, std::string_view name) {
   if (!seen_ && kind == waitKind_ && name == waitName_) seen_ = true;
+  lastCommand_.emplace_back(kind, name);
 }
 
 void ScriptRunner::Step() {
@@ -276,6 +278,7 @@ void ScriptRunner::Tree() {
 
 void ScriptRunner::Execute(const ScriptLine& line) {
   const std::string& verb = line.words[0];
+  if (verb != "expect") lastCommand_.clear();
   if (verb == "wait") {
     Wait(Number(line, 1));
   } else if (verb == "tap") {
@@ -323,10 +326,20 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     FollowHint(line);
   } else if (verb == "tree") {
     Tree();
+  } else if (verb == "expect" && Word(line, 1) == "seen") {
+    // expect seen KIND NAME: the command before (the `expect` lines aside) traced that line, within its own
+    // frames too, which `until` cannot see.
+    if (line.words.size() != 4)
+      throw ScriptFailure(fmt::format("line {}: 'expect seen' takes: KIND NAME", line.number));
+    const std::pair<std::string, std::string> want{line.words[2], line.words[3]};
+    if (std::find(lastCommand_.begin(), lastCommand_.end(), want) == lastCommand_.end())
+      throw ScriptFailure(
+          fmt::format("line {}: the command before traced no {} '{}'", line.number, want.first, want.second));
   } else if (verb == "expect") {
     // expect pref KEY VALUE: the saved whole number, as the next launch would read it.
     if (Word(line, 1) != "pref" || line.words.size() != 4)
-      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE", line.number));
+      throw ScriptFailure(
+          fmt::format("line {}: 'expect' takes: pref KEY VALUE or seen KIND NAME", line.number));
     const eng::PrefStore* prefs = app_.World().FindService<eng::PrefStore>();
     if (!prefs) throw ScriptFailure(fmt::format("line {}: the game has no preference store", line.number));
     const int want = int(Number(line, 3));

@@ -70,4 +70,7 @@ class ScriptRunner {
   bool pressed_ = false;
   std::string waitKind_, waitName_;
   bool seen_ = false;
+  // The trace lines since the last command other than `expect` began, for `expect seen`: what a tap did
+  // within its own frame.
+  std::vector<std::pair<std::string, std::string>> lastCommand_;
 };

@@ -39,6 +39,7 @@ const bool registered = eng::RegisterComponent<CompleteUI>("CompleteUI", [](auto
   t.Field("dotLittle", &CompleteUI::dotLittle);
   t.Field("dotBig", &CompleteUI::dotBig);
   t.Field("iconSkin", &CompleteUI::iconSkin);
+  t.Field("iconBadge", &CompleteUI::iconBadge);
   t.Field("iconSkinMask", &CompleteUI::iconSkinMask);
   t.Field("buttonFreeSpin", &CompleteUI::buttonFreeSpin);
   t.Field("buttonGetItNewSkin", &CompleteUI::buttonGetItNewSkin);
@@ -224,6 +225,7 @@ void CompleteUI::Show() {
   if (auto* audio = AudioManager::Instance()) audio->Pause(TypeAudio::Music);
   eng::Object& icon = iconSkin->GetObject();
   icon.SetActive(true);
+  SetObject(iconBadge, true);
   icon.SetSiblingIndex(1);
   icon.SetLocalScale({1, 1, 1});
   if (auto* group = icon.Get<eng::CanvasGroup>()) group->alpha = 1;
@@ -302,6 +304,7 @@ void CompleteUI::GenerateData() {
   dotLittle->GetObject().SetActive(false);
   dotBig->GetObject().SetActive(false);
   iconSkin->GetObject().SetActive(false);
+  SetObject(iconBadge, false);
   buttonFreeSpinState->SetState(true, kSwitch);
   ShowIconSpin();
 }

@@ -34,6 +34,7 @@ class CompleteUI : public UIBase {
       dotBig;  // the row after the first skin, or under "Test6SkullGetFreeSkin"
   eng::Handle<DotControllerOnCompleteUI> dotCurrent;  // the row in use; the monster asks it what is missing
   eng::Handle<eng::UiImage> iconSkin;
+  eng::Handle<eng::Object> iconBadge;  // the medal behind the icon: shown with it
   eng::Handle<eng::UiImage> iconSkinMask;  // over the icon; its fill is the part of the row still missing
   eng::Handle<eng::Button> buttonFreeSpin;
   eng::Handle<eng::Button> buttonGetItNewSkin;           // after a rewarded ad

@@ -51,7 +51,7 @@ eng::Object& CopyBeside(eng::World& world, const eng::Object& original) {
 }
 
 // The press of a tab or a tile; a punch still running is finished first, so the scale never drifts.
-void Punch(eng::Object& object, const char* id) {
+void PunchTile(eng::Object& object, const char* id) {
   auto& tweens = object.GetWorld().Get<eng::TweenSystem>();
   tweens.Complete(id);
   tweens.PunchScale(object, {0.1f, 0.1f, 0}, 0.15f, 10, 1).Id(id).Target(object);
@@ -145,7 +145,7 @@ ItemOfDecor& DecorUI::GetItemDecorFree() {
 
 void DecorUI::ClickItemDecor(ItemDecor& tab) {
   itemDecorSelected = tab;
-  Punch(tab.GetObject(), "PunchItemDecor");
+  PunchTile(tab.GetObject(), "PunchItemDecor");
   for (const auto& other : itemDecors)
     if (other) other->SetStateSelect(other.get() == &tab);
   const DecorId place = tab.decorDataInfor.decorId;
@@ -188,7 +188,7 @@ void DecorUI::ChooseItem(const DecorDataInfor& category, const ItemDecorDataInfo
       continue;
     }
     tile->SetState(StateItemDecorUI::Selected);
-    Punch(tile->GetObject(), "PunchItemOfDecor");
+    PunchTile(tile->GetObject(), "PunchItemOfDecor");
   }
   if (itemDecorOnBG) itemDecorOnBG->UpdateStateItemDecor(category.decorId);
 }

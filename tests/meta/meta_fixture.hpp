@@ -1,7 +1,8 @@
-// A small gameplay scene for the monster, the end items and the HUD: the game manager with its touch root and
-// blocker, the level controller with two plain levels to slide between, the monster on a figure read from
-// memory (its feast with the clap and the chomp), the three end items, the stand-in home and level-complete
-// screens, and the real HUD built from its scene file. Trace lines are collected.
+// A small gameplay scene for the monster, the end items and the screens: the game manager with its touch root
+// and blocker, the level controller with two plain levels to slide between, the monster on a figure read from
+// memory (its feast with the clap and the chomp), the three end items, a plain home screen, the real HUD and
+// level-complete screen built from their scene files, a skin catalogue of four ad skins, the flying coins and
+// a wheel screen that hands back at once. Trace lines are collected.
 #pragma once
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,9 +23,11 @@
 #include "engine/assets/asset_db.hpp"
 #include "engine/assets/loader.hpp"
 #include "engine/assets/scene_manager.hpp"
+#include "engine/draw/picture_library.hpp"
 #include "engine/draw/sorting_layers.hpp"
 #include "engine/log/trace.hpp"
 #include "engine/prefs/pref_store.hpp"
+#include "engine/render/raster_queue.hpp"
 #include "engine/skeleton/rig_library.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/tween/tween.hpp"
@@ -32,6 +35,8 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_metrics.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "meta/complete_ui.hpp"
+#include "meta/effect_coin.hpp"
 #include "meta/gameplay_ui.hpp"
 #include "meta/monster_character.hpp"
 #include "services/ads_manager.hpp"
@@ -82,17 +87,27 @@ struct Trace {
   nlohmann::json fields;
 };
 
+// The prize wheels as the level-complete screen sees them here: opened, they hand back at once.
+struct WheelsThatHandBack : SpinWheelUI {
+  void Show() override {
+    if (auto done = std::exchange(callbackFinish, nullptr)) done();
+  }
+};
+
 struct MetaWorld {
   std::filesystem::path dir;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;
   eng::SortingLayers layers;
-  eng::RigLibrary rigs{
-      [](const std::string& path) {
-        return std::optional<std::string>(path == "screen.rig.yaml" ? kScreenRig : kMonsterRig);
-      },
-      eng::RigLibrary::ImageExists()};
+  eng::RigLibrary rigs{[](const std::string& path) {
+                         // The screens' figures (the cast's, as the scene files name them) play the idles.
+                         const bool screen = path == "screen.rig.yaml" || path.starts_with("cast/");
+                         return std::optional<std::string>(screen ? kScreenRig : kMonsterRig);
+                       },
+                       eng::RigLibrary::ImageExists()};
   NoMetrics metrics;
+  eng::RasterQueue raster{1};
+  std::unique_ptr<eng::PictureLibrary> pictures;
   std::unique_ptr<eng::World> world;
   std::vector<Trace> trace;
 
@@ -102,6 +117,8 @@ struct MetaWorld {
   GameplayUI* hud = nullptr;
   HomeUI* home = nullptr;
   CompleteUI* complete = nullptr;
+  SpinWheelUI* wheels = nullptr;
+  EffectCoin* coins = nullptr;
   HintControll* hint = nullptr;
   eng::Object* touchRoot = nullptr;
   eng::Object* blocker = nullptr;
@@ -119,6 +136,12 @@ struct MetaWorld {
     // The HUD's scene file and pictures come from the game's own assets.
     std::filesystem::create_directory_symlink(source / "ui", dir / "ui");
     std::filesystem::create_directory_symlink(source / "scenes", dir / "scenes");
+    std::filesystem::create_directory_symlink(source / "fx", dir / "fx");
+    std::ofstream(dir / "screen_coins.yaml")
+        << "name: Coins\ncomponents: [RectTransform: {}, EffectCoin: {objectTemplate: "
+           "./Coin, countObject: 5, speedMove1: 3000, speedMove2: 3000, delayMoveUp: 0.05}]\n"
+           "children: [{name: Coin, active: false, components: [RectTransform: {}, "
+           "Image: {}]}]\n";
     for (int n = 1; n <= 4; ++n) {
       std::filesystem::create_directories(dir / fmt::format("levels/{:02}", n));
       std::ofstream(dir / fmt::format("levels/{:02}/level.yaml", n)) << fmt::format(
@@ -128,6 +151,7 @@ struct MetaWorld {
     }
     prefs = std::make_unique<eng::PrefStore>(dir / "prefs.json");
     db = std::make_unique<eng::AssetDb>(dir);
+    pictures = std::make_unique<eng::PictureLibrary>(dir, raster, nullptr, 1.f);
     eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
       trace.push_back({std::string(kind), std::string(name), fields});
     });
@@ -142,6 +166,7 @@ struct MetaWorld {
     world->Provide(db.get());
     world->Provide(&layers);
     world->Provide(&rigs);
+    world->Provide(pictures.get());
     GameContext::Set(world.get());
     Boot(levelOpenTo);
   }
@@ -167,9 +192,10 @@ struct MetaWorld {
     options.parent = &canvas;
     hud = eng::BuildFromTemplate(w, db->Template("scenes/gameplay/hud.yaml"), options).Get<GameplayUI>();
     home = &w.CreateObject("HomeUI", &canvas).Add<HomeUI>();
-    eng::Object& completeObject = w.CreateObject("CompleteUI", &canvas);
-    complete = &completeObject.Add<CompleteUI>();
-    complete->dotCurrent = &w.CreateObject("Dots", &completeObject).Add<DotControllerOnCompleteUI>();
+    complete =
+        eng::BuildFromTemplate(w, db->Template("scenes/gameplay/complete.yaml"), options).Get<CompleteUI>();
+    wheels = &w.CreateObject("SpinWheelUI", &canvas).Add<WheelsThatHandBack>();
+    coins = eng::BuildFromTemplate(w, db->Template("screen_coins.yaml"), options).Get<EffectCoin>();
     eng::Object& levels = w.CreateObject("Levels", &root);
     controller = &levels.Add<Morvane::Dev::GameplayController>();
     controller->timeMoveNextLevel = 0.5f;
@@ -227,10 +253,31 @@ struct MetaWorld {
     gm->gameplayUI = hud;
     gm->homeUI = home;
     gm->completeUI = complete;
+    gm->spinWheelUI = wheels;
+    gm->getGoldFX = coins;
+    gm->skinDatas = Skins();
     gm->hintControll = hint;
     PlayerPrefs::SetInt("firstOpen", 1);  // start on the home screen, the current level loaded hidden
     root.SetActive(true);
     RunFor(0.1);
+  }
+
+  // Four ad skins in shop order 10 to 13, with ids 10 to 13, and the starting skin 0.
+  std::shared_ptr<const SkinDatas> Skins() {
+    auto skins = std::make_shared<SkinDatas>();
+    for (int id : {0, 10, 11, 12, 13}) {
+      SkinDataInfor skin;
+      skin.name = fmt::format("Skin{}", id);
+      skin.id = id;
+      skin.numberSortShow = id;
+      skin.sprite.file = "ui/skins/slime.svg";
+      skin.skeletonDataAsset = rigs.Load("screen.rig.yaml");
+      skins->skinDataInfors.push_back(skin);
+    }
+    skins->countSkinShow = 5;
+    // Skin 0 is worn from the start.
+    PlayerPrefs::SetInt("skinState_0", 3);
+    return skins;
   }
 
   void RunFor(double seconds) {

@@ -48,7 +48,7 @@ TEST(MonsterCount, TheTreatsCountTowardsTheScreenAndItsSkulls) {
   for (const Case& c : cases) {
     MetaWorld m;
     if (c.firstSkinCollected) PlayerPrefs::SetInt("collectedSkinFirst", 1);
-    m.complete->dotCurrent->countDots = c.dotsMissing;
+    PlayerPrefs::SetInt("countDotCollected", m.complete->dotCurrent->GetCountDot() - c.dotsMissing);
     m.gm->countCollectItemMonster = c.carried;
     m.Play();
     m.gm->isEditLevel = c.editLevel;

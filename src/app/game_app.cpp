@@ -34,12 +34,18 @@
 #include "engine/skeleton/rig_library.hpp"
 #include "engine/skeleton/skeleton_system.hpp"
 #include "engine/tween/tween.hpp"
+#include "platform/ads_local.hpp"
 
 namespace {
 
 int64_t SystemUtcMillis() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string ServiceMode(const AppOptions& o, const std::string& service) {
+  const auto it = o.services.find(service);
+  return it == o.services.end() ? "ok" : it->second;
 }
 
 }  // namespace
@@ -66,6 +72,8 @@ struct GameApp::Impl {
   std::unique_ptr<eng::UiPainter> uiPainter;
   std::vector<eng::UiDrawCommand> uiCommands;
   eng::MessageBus messages;
+  // Outlives the world: its house cards are objects of the world that call back into it.
+  std::unique_ptr<platform::LocalAds> ads;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
 
@@ -118,6 +126,8 @@ GameApp::GameApp(AppOptions options) {
   w.Provide(impl_->rigs.get());
   w.Provide(impl_->pictures.get());
   w.Provide(impl_->sortingLayers.get());
+  impl_->ads = std::make_unique<platform::LocalAds>(w, platform::LocalAds::ParseMode(ServiceMode(o, "ads")));
+  w.Provide<platform::AdService>(impl_->ads.get());
   w.Install<eng::TweenSystem>(o.seed);
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
@@ -157,6 +167,7 @@ void GameApp::Frame(double seconds) {
   impl_->sounds->Poll();
   if (impl_->options.settleLoads && impl_->world->Service<eng::AssetDb>().Busy()) impl_->pictures->Finish();
   impl_->pictures->Poll();
+  impl_->ads->Advance(seconds);
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
   impl_->display.SetTextInput(impl_->world->Get<eng::UiSystem>().WantsTextInput());
@@ -181,6 +192,9 @@ void GameApp::Handle(const eng::DisplayEvent& event) {
                                              : eng::UiKey::Escape);
   if (std::holds_alternative<eng::FocusLostEvent>(event) || std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
+  // The window's focus is the app's foreground notice.
+  if (std::holds_alternative<eng::FocusLostEvent>(event)) impl_->ads->SetForeground(false);
+  if (std::holds_alternative<eng::FocusGainedEvent>(event)) impl_->ads->SetForeground(true);
 }
 
 void GameApp::Pointer(const eng::PointerEvent& e) {

@@ -220,6 +220,13 @@ void GameApp::Pointer(const eng::PointerEvent& e) {
   }
 }
 
+void GameApp::Focus(bool gained) {
+  if (gained)
+    Handle(eng::FocusGainedEvent{});
+  else
+    Handle(eng::FocusLostEvent{});
+}
+
 void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }
 
 void GameApp::DrawFrame() {

@@ -1,9 +1,9 @@
 // The ad service as the game sees it: started with the SDK key, it loads and shows interstitial, rewarded and
-// app-open ads and a banner, and tells what happened through events (loaded, failed, displayed, hidden, reward
-// received, revenue paid) and the app's foreground and background notices. Events are never reported inside
-// the call that caused them: they arrive later, on the main thread, as a real provider's callbacks would once
-// handed to the game's thread. A real provider implements this interface; the game reaches it as a world
-// service and holds nothing else of it.
+// app-open ads and a banner, and tells what happened through events (loaded, failed, displayed, hidden,
+// reward received, revenue paid) and the app's foreground and background notices. Events are never reported
+// inside the call that caused them: they arrive later, on the main thread, as a real provider's callbacks
+// would once handed to the game's thread. A real provider implements this interface; the game reaches it as a
+// world service and holds nothing else of it.
 #pragma once
 #include <functional>
 #include <string>

@@ -23,10 +23,14 @@ constexpr AdUnit kFullScreen[] = {AdUnit::Interstitial, AdUnit::Rewarded, AdUnit
 // How long a load takes in each mode, in seconds of real time.
 double LoadSeconds(LocalAds::Mode mode) {
   switch (mode) {
-    case LocalAds::Mode::Ok: return 0.5;
-    case LocalAds::Mode::Fail: return 0.5;
-    case LocalAds::Mode::Slow: return 5;
-    case LocalAds::Mode::Offline: return 0.2;
+    case LocalAds::Mode::Ok:
+      return 0.5;
+    case LocalAds::Mode::Fail:
+      return 0.5;
+    case LocalAds::Mode::Slow:
+      return 5;
+    case LocalAds::Mode::Offline:
+      return 0.2;
   }
   return 0.5;
 }
@@ -38,7 +42,8 @@ LocalAds::Mode LocalAds::ParseMode(const std::string& word) {
   if (word == "fail") return Mode::Fail;
   if (word == "slow") return Mode::Slow;
   if (word == "offline") return Mode::Offline;
-  throw std::invalid_argument("the ads stand-in knows the modes ok, fail, slow and offline, not '" + word + "'");
+  throw std::invalid_argument("the ads stand-in knows the modes ok, fail, slow and offline, not '" + word +
+                              "'");
 }
 
 LocalAds::LocalAds(eng::World& world, Mode mode) : world_(world), mode_(mode) {}
@@ -50,7 +55,9 @@ int LocalAds::Subscribe(Listener listener) {
   return nextListener_++;
 }
 
-void LocalAds::Unsubscribe(int id) { std::erase_if(listeners_, [id](const auto& l) { return l.first == id; }); }
+void LocalAds::Unsubscribe(int id) {
+  std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
+}
 
 void LocalAds::Queue(AdEventKind kind, AdUnit unit, std::string code, std::string message) {
   AdEvent e;
@@ -102,7 +109,8 @@ eng::Object& LocalAds::Cards() {
   cards_ = &root;
   for (AdUnit unit : kFullScreen) {
     auto* close = Part(fmt::format("{}/Close", UnitName(unit))).Get<eng::Button>();
-    if (!close) throw eng::ContentError(kCardsFile, 0, fmt::format("{}/Close", UnitName(unit)), "is no button");
+    if (!close)
+      throw eng::ContentError(kCardsFile, 0, fmt::format("{}/Close", UnitName(unit)), "is no button");
     close->onClick.AddListener([this, unit](const eng::EventArgs&) { OnClose(unit); });
   }
   auto* closeDebugger = Part("Debugger/Close").Get<eng::Button>();
@@ -172,10 +180,14 @@ std::string LocalAds::StateText(AdUnit unit) const {
   const Unit& u = Of(unit);
   if (u.onScreen) return "on screen";
   switch (u.state) {
-    case State::None: return "not requested";
-    case State::Loading: return "loading";
-    case State::Ready: return "ready";
-    case State::Failed: return "failed: " + u.error;
+    case State::None:
+      return "not requested";
+    case State::Loading:
+      return "loading";
+    case State::Ready:
+      return "ready";
+    case State::Failed:
+      return "failed: " + u.error;
   }
   return "?";
 }
@@ -184,8 +196,8 @@ void LocalAds::UpdateDebugger() {
   auto* list = Part("Debugger/Panel/Units").Get<eng::UiText>();
   if (!list) throw eng::ContentError(kCardsFile, 0, "Debugger/Panel/Units", "has no text");
   static constexpr const char* kModes[] = {"house cards", "every load fails", "slow loads", "no network"};
-  std::string text = fmt::format("Service: {}\nMode: {}\n", initialised_ ? "started" : "not started",
-                                 kModes[int(mode_)]);
+  std::string text =
+      fmt::format("Service: {}\nMode: {}\n", initialised_ ? "started" : "not started", kModes[int(mode_)]);
   for (AdUnit unit : {AdUnit::Interstitial, AdUnit::Rewarded, AdUnit::Banner, AdUnit::AppOpen})
     text += fmt::format("\n{}: {}", UnitName(unit), StateText(unit));
   list->text = text;

@@ -40,7 +40,8 @@ class LocalAds : public AdService {
   bool NetworkReachable() const override { return mode_ != Mode::Offline; }
   void ShowDebugger() override;
 
-  // Runs its clocks (loads, the count-down) by `seconds` of real time, then delivers the events queued so far.
+  // Runs its clocks (loads, the count-down) by `seconds` of real time, then delivers the events queued so
+  // far.
   void Advance(double seconds);
   // The window's focus: gaining it is the foreground notice, losing it the background one.
   void SetForeground(bool foreground);
@@ -49,8 +50,8 @@ class LocalAds : public AdService {
   enum class State { None, Loading, Ready, Failed };
   struct Unit {
     State state = State::None;
-    double remaining = 0;  // of the load under way
-    std::string error;     // of the last failed load
+    double remaining = 0;   // of the load under way
+    std::string error;      // of the last failed load
     bool onScreen = false;  // its card is up (a new ad may load meanwhile)
   };
   Unit& Of(AdUnit unit) { return units_[int(unit)]; }

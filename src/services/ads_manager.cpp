@@ -44,7 +44,9 @@ void Toast(const std::string& text) {
     eng::Trace::Emit("toast", text);  // a world without the toast pool still tells what it would show
 }
 
-int RemoteRewardToInterDelay() { return RemoteSettings::GetInt(DataGame::time_Delay_Show_BetweenRewardToInter_Remote, 35); }
+int RemoteRewardToInterDelay() {
+  return RemoteSettings::GetInt(DataGame::time_Delay_Show_BetweenRewardToInter_Remote, 35);
+}
 
 std::string ErrorText(const AdEvent& e) { return e.errorCode; }
 }  // namespace
@@ -97,10 +99,14 @@ float AdsManager::RetryDelay(int& attempts) {
 void AdsManager::OnEvent(const AdEvent& e) {
   if (e.kind == AdEventKind::Initialised) return OnInitialised();
   switch (e.unit) {
-    case AdUnit::Interstitial: return OnInterstitialEvent(e);
-    case AdUnit::Rewarded: return OnRewardedEvent(e);
-    case AdUnit::Banner: return OnBannerEvent(e);
-    case AdUnit::AppOpen: return;  // the app-open ads have their own manager
+    case AdUnit::Interstitial:
+      return OnInterstitialEvent(e);
+    case AdUnit::Rewarded:
+      return OnRewardedEvent(e);
+    case AdUnit::Banner:
+      return OnBannerEvent(e);
+    case AdUnit::AppOpen:
+      return;  // the app-open ads have their own manager
   }
 }
 
@@ -129,9 +135,11 @@ void AdsManager::LoadRewardedAd() {
 bool AdsManager::CheckCanShowInterestitial() {
   bool due = true;
   const double sinceInter = GetSetTimeSave::GetTimeToNow(DataGame::timeShowInterAdsBetween_Inter_Inter);
-  if (sinceInter > 0 && sinceInter < RemoteSettings::GetInt(DataGame::time_Delay_Show_BetweenInterToInter_Remote, 35))
+  if (sinceInter > 0 &&
+      sinceInter < RemoteSettings::GetInt(DataGame::time_Delay_Show_BetweenInterToInter_Remote, 35))
     due = false;
-  if (count_PlayLevel_Show_Inter_Remote > RemoteSettings::GetInt(DataGame::count_PlayLevel_Show_Inter_Remote, 1)) {
+  if (count_PlayLevel_Show_Inter_Remote >
+      RemoteSettings::GetInt(DataGame::count_PlayLevel_Show_Inter_Remote, 1)) {
     count_PlayLevel_Show_Inter_Remote = 0;
     due = true;
   }
@@ -298,7 +306,12 @@ void AdsManager::OnInterstitialEvent(const AdEvent& e) {
       DebugCustom::Log("Interstitial failed to load with error code: " + ErrorText(e));
       callPending();
       const eng::Handle<AdsManager> self(this);
-      Invoke("LoadInterstitial", [self] { if (self) self->LoadInterstitial(); }, delay);
+      Invoke(
+          "LoadInterstitial",
+          [self] {
+            if (self) self->LoadInterstitial();
+          },
+          delay);
       break;
     }
     case AdEventKind::DisplayFailed:
@@ -336,7 +349,12 @@ void AdsManager::OnRewardedEvent(const AdEvent& e) {
       const float delay = RetryDelay(rewardedRetryAttempt);
       DebugCustom::Log("Rewarded ad failed to load with error code: " + ErrorText(e));
       const eng::Handle<AdsManager> self(this);
-      Invoke("LoadRewardedAd", [self] { if (self) self->LoadRewardedAd(); }, delay);
+      Invoke(
+          "LoadRewardedAd",
+          [self] {
+            if (self) self->LoadRewardedAd();
+          },
+          delay);
       break;
     }
     case AdEventKind::DisplayFailed:
@@ -383,14 +401,21 @@ void AdsManager::OnRewardedEvent(const AdEvent& e) {
 
 void AdsManager::OnBannerEvent(const AdEvent& e) {
   switch (e.kind) {
-    case AdEventKind::Loaded: DebugCustom::Log("Banner ad loaded"); break;
-    case AdEventKind::LoadFailed: DebugCustom::Log("Banner ad failed to load with error code: " + ErrorText(e)); break;
-    case AdEventKind::Clicked: DebugCustom::Log("Banner ad clicked"); break;
+    case AdEventKind::Loaded:
+      DebugCustom::Log("Banner ad loaded");
+      break;
+    case AdEventKind::LoadFailed:
+      DebugCustom::Log("Banner ad failed to load with error code: " + ErrorText(e));
+      break;
+    case AdEventKind::Clicked:
+      DebugCustom::Log("Banner ad clicked");
+      break;
     case AdEventKind::RevenuePaid:
       DebugCustom::Log("Banner ad revenue paid");
       CallAdRevenueEvent(e.info);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

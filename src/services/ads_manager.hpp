@@ -29,14 +29,14 @@ class AdsManager : public Singleton<AdsManager> {
 
   int interstitialRetryAttempt = 0;  // consecutive failed interstitial loads
   int rewardedRetryAttempt = 0;
-  bool isLoadRewardAds = false;  // the wait for a rewarded ad runs
+  bool isLoadRewardAds = false;            // the wait for a rewarded ad runs
   float durationShowLoadingRewardAds = 3;  // the longest wait for a rewarded ad, real seconds
   // How long an ad closed before its reward waits for the reward's report, real seconds: a service may tell
   // of the close before it tells of the reward.
   float durationWaitLateReward = 0.5f;
   InformationProjectRef informationProject;
   int count_PlayLevel_Show_Inter_Remote = 0;  // levels advanced since the last interstitial
-  bool isShowingInterOrReward = false;  // holds back the app-open ad
+  bool isShowingInterOrReward = false;        // holds back the app-open ad
   std::function<void()> callbackShowInter;
   bool isGettedReward = false;  // the rewarded ad on screen has granted its reward
   bool isShowBanner = false;

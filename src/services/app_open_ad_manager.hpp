@@ -15,7 +15,7 @@ struct AdInfo;
 class AppOpenAdManager : public Singleton<AppOpenAdManager> {
  public:
   InformationProjectRef informationProject;
-  bool hasAd = false;       // an app-open ad is loaded
+  bool hasAd = false;        // an app-open ad is loaded
   bool isShowingAd = false;  // it is on screen
 
   void LoadAd();

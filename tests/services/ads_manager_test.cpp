@@ -40,7 +40,9 @@ struct ScriptedAds : platform::AdService {
     listeners.emplace_back(int(listeners.size()) + 1, std::move(l));
     return int(listeners.size());
   }
-  void Unsubscribe(int id) override { std::erase_if(listeners, [id](auto& l) { return l.first == id; }); }
+  void Unsubscribe(int id) override {
+    std::erase_if(listeners, [id](auto& l) { return l.first == id; });
+  }
   void Initialise(const std::string&) override {}
   bool IsInitialised() const override { return initialised; }
   void Load(AdUnit, const std::string&) override {}
@@ -62,7 +64,8 @@ struct ScriptedAds : platform::AdService {
 };
 
 struct AdsWorld : ::testing::Test {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("gt_ads_test_" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gt_ads_test_" + std::to_string(::getpid()));
   std::unique_ptr<eng::PrefStore> prefs;
   ScriptedAds service;  // outlives the world, whose managers leave it when destroyed
   eng::World world;
@@ -114,7 +117,8 @@ struct AdsWorld : ::testing::Test {
   }
   // Stores a date-time `seconds` ago (negative: in the future, as after the clock was set back).
   static void StoreAgo(const char* key, double seconds) {
-    GetSetTimeSave::SetTime(key, {GetSetTimeSave::Now().ticks - int64_t(seconds * GetSetTimeSave::kTicksPerSecond)});
+    GetSetTimeSave::SetTime(
+        key, {GetSetTimeSave::Now().ticks - int64_t(seconds * GetSetTimeSave::kTicksPerSecond)});
   }
 };
 
@@ -138,14 +142,26 @@ TEST_F(AdsWorld, InterstitialPacingFollowsTheRemoteSettings) {
       {.name = "interstitial exactly 35 s ago", .sinceInter = 35, .due = true},
       {.name = "two levels since it", .sinceInter = 20, .levelsSince = 2, .due = true, .counterAfter = 0},
       {.name = "one level since it", .sinceInter = 20, .levelsSince = 1, .due = false, .counterAfter = 1},
-      {.name = "two levels, but a reward 10 s ago", .sinceInter = 20, .sinceReward = 10, .levelsSince = 2,
-       .due = false, .counterAfter = 0},
+      {.name = "two levels, but a reward 10 s ago",
+       .sinceInter = 20,
+       .sinceReward = 10,
+       .levelsSince = 2,
+       .due = false,
+       .counterAfter = 0},
       {.name = "reward 10 s ago", .sinceReward = 10, .due = false},
       {.name = "reward 40 s ago", .sinceReward = 40, .due = true},
       {.name = "clock set back", .sinceInter = -100, .sinceReward = -100, .due = true},
       {.name = "remote: 10 s between interstitials", .interDelay = 10, .sinceInter = 20, .due = true},
-      {.name = "remote: 3 levels, 3 played", .levelsNeeded = 3, .sinceInter = 20, .levelsSince = 3, .due = false},
-      {.name = "remote: 3 levels, 4 played", .levelsNeeded = 3, .sinceInter = 20, .levelsSince = 4, .due = true,
+      {.name = "remote: 3 levels, 3 played",
+       .levelsNeeded = 3,
+       .sinceInter = 20,
+       .levelsSince = 3,
+       .due = false},
+      {.name = "remote: 3 levels, 4 played",
+       .levelsNeeded = 3,
+       .sinceInter = 20,
+       .levelsSince = 4,
+       .due = true,
        .counterAfter = 0},
       {.name = "remote: no wait after a reward", .rewardDelay = 0, .sinceReward = 1, .due = true},
       {.name = "remote: start at level 6", .startLevel = 6, .level = 5, .due = false},
@@ -160,14 +176,16 @@ TEST_F(AdsWorld, InterstitialPacingFollowsTheRemoteSettings) {
     setRemote(DataGame::count_PlayLevel_Show_Inter_Remote, c.levelsNeeded);
     setRemote(DataGame::time_Delay_Show_BetweenRewardToInter_Remote, c.rewardDelay);
     setRemote(DataGame::level_Start_Show_Inter_Remote, c.startLevel);
-    for (const char* key : {DataGame::timeShowInterAdsBetween_Inter_Inter, DataGame::timeShowInterAdsBetween_Reward_Inter})
+    for (const char* key :
+         {DataGame::timeShowInterAdsBetween_Inter_Inter, DataGame::timeShowInterAdsBetween_Reward_Inter})
       PlayerPrefs::DeleteKey(key);
     if (c.sinceInter) StoreAgo(DataGame::timeShowInterAdsBetween_Inter_Inter, *c.sinceInter);
     if (c.sinceReward) StoreAgo(DataGame::timeShowInterAdsBetween_Reward_Inter, *c.sinceReward);
     ads->count_PlayLevel_Show_Inter_Remote = c.levelsSince;
     gm->numberLevelCurrent = c.level;
     EXPECT_EQ(ads->CheckCanShowInterestitial(), c.due) << c.name;
-    EXPECT_EQ(ads->count_PlayLevel_Show_Inter_Remote, c.counterAfter < 0 ? c.levelsSince : c.counterAfter) << c.name;
+    EXPECT_EQ(ads->count_PlayLevel_Show_Inter_Remote, c.counterAfter < 0 ? c.levelsSince : c.counterAfter)
+        << c.name;
   }
 }
 
@@ -178,9 +196,12 @@ TEST_F(AdsWorld, AppOpenPacingFollowsItsRemoteDelay) {
     std::optional<double> sinceLastAd;
     bool allowed;
   } cases[] = {
-      {"never a full-screen ad", kDefault, std::nullopt, true}, {"10 s after one", kDefault, 10, false},
-      {"40 s after one", kDefault, 40, true},                   {"exactly 35 s after", kDefault, 35, true},
-      {"remote 5 s, 10 s after", 5, 10, true},                   {"remote 60 s, 40 s after", 60, 40, false},
+      {"never a full-screen ad", kDefault, std::nullopt, true},
+      {"10 s after one", kDefault, 10, false},
+      {"40 s after one", kDefault, 40, true},
+      {"exactly 35 s after", kDefault, 35, true},
+      {"remote 5 s, 10 s after", 5, 10, true},
+      {"remote 60 s, 40 s after", 60, 40, false},
       {"clock set back", kDefault, -50, true},
   };
   for (const Case& c : cases) {
@@ -206,8 +227,8 @@ TEST_F(AdsWorld, TheForegroundShowsTheAppOpenAdOnlyWhenNothingElseIsServed) {
   EXPECT_EQ(service.shown, (std::vector<std::string>{"Rewarded", "AppOpen"}));
 }
 
-// A rewarded case is a line of words: "ready" (an ad has loaded and says so), "offline", "ask" (a request, numbered
-// from 1), an event of the rewarded unit by its name, "wait S".
+// A rewarded case is a line of words: "ready" (an ad has loaded and says so), "offline", "ask" (a request,
+// numbered from 1), an event of the rewarded unit by its name, "wait S".
 struct RewardCase {
   const char* name;
   const char* script;
@@ -224,11 +245,16 @@ TEST_F(AdsWorld, EveryRewardedRequestGetsExactlyOneAnswer) {
       {"offline", "offline ask wait 1", {"1:false"}, {"Not Connect!"}},
       {"no ad within the wait", "ask wait 2.9", {}, {}},
       {"no ad within the wait, then", "ask wait 3.2", {"1:false"}, {"No Ads"}},
-      {"ready 1 s into the wait", "ask wait 1 ready wait 0.1 Displayed RewardReceived Hidden wait 1", {"1:true"}, {}},
+      {"ready 1 s into the wait",
+       "ask wait 1 ready wait 0.1 Displayed RewardReceived Hidden wait 1",
+       {"1:true"},
+       {}},
       {"asked twice", "ready ask ask Displayed RewardReceived Hidden wait 1", {"2:false", "1:true"}, {}},
       {"a second reward report", "ready ask RewardReceived RewardReceived Hidden wait 1", {"1:true"}, {}},
-      {"asked again after an answer", "ready ask Hidden wait 1 ready ask RewardReceived Hidden wait 1",
-       {"1:false", "2:true"}, {"Unfinished advertisement!"}},
+      {"asked again after an answer",
+       "ready ask Hidden wait 1 ready ask RewardReceived Hidden wait 1",
+       {"1:false", "2:true"},
+       {"Unfinished advertisement!"}},
   };
   for (const RewardCase& c : cases) {
     std::vector<std::string> answers;
@@ -241,26 +267,30 @@ TEST_F(AdsWorld, EveryRewardedRequestGetsExactlyOneAnswer) {
       if (w == "ready") {
         service.ready[AdUnit::Rewarded] = true;
         service.Report(AdEventKind::Loaded, AdUnit::Rewarded);
-      }
-      else if (w == "offline") service.online = false;
+      } else if (w == "offline")
+        service.online = false;
       else if (w == "ask") {
         const int n = ++asked;
-        ads->ShowRewardedAd([&answers, n](bool watched) { answers.push_back(fmt::format("{}:{}", n, watched)); });
+        ads->ShowRewardedAd(
+            [&answers, n](bool watched) { answers.push_back(fmt::format("{}:{}", n, watched)); });
       } else if (w == "wait") {
         double s = 0;
         words >> s;
         RunFor(s);
       } else {
         static const std::map<std::string, AdEventKind> kinds = {
-            {"Displayed", AdEventKind::Displayed}, {"DisplayFailed", AdEventKind::DisplayFailed},
-            {"Hidden", AdEventKind::Hidden}, {"RewardReceived", AdEventKind::RewardReceived}};
+            {"Displayed", AdEventKind::Displayed},
+            {"DisplayFailed", AdEventKind::DisplayFailed},
+            {"Hidden", AdEventKind::Hidden},
+            {"RewardReceived", AdEventKind::RewardReceived}};
         ASSERT_TRUE(kinds.count(w)) << w;
         service.Report(kinds.at(w), AdUnit::Rewarded);
       }
     }
     EXPECT_EQ(answers, c.answers) << c.name;
     EXPECT_EQ(toasts, c.toasts) << c.name;
-    if (!c.answers.empty()) EXPECT_FALSE(ads->isShowingInterOrReward) << c.name << ": the app-open ad may show again";
+    if (!c.answers.empty())
+      EXPECT_FALSE(ads->isShowingInterOrReward) << c.name << ": the app-open ad may show again";
     RunFor(4);  // whatever the case left waiting ends before the next
   }
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <istream>
 #include <sstream>
 
@@ -134,6 +135,7 @@ void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
 
 void ScriptRunner::Observe(std::string_view kind, std::string_view name) {
   if (!seen_ && kind == waitKind_ && name == waitName_) seen_ = true;
+  seenSinceCheck_.emplace_back(std::string(kind), std::string(name));
 }
 
 void ScriptRunner::Step() {
@@ -257,15 +259,24 @@ void ScriptRunner::Drag(eng::Vec2 from, eng::Vec2 to, const std::string& what) {
 void ScriptRunner::Until(const ScriptLine& line) {
   waitKind_ = Word(line, 1);
   waitName_ = Word(line, 2);
-  const double limit = line.words.size() > 3 ? Number(line, 3) : 30.0;
+  // A name may hold blanks (a toast's text); a last word that is a number is the limit.
+  size_t end = line.words.size();
+  double limit = 30.0;
+  if (end > 3) {
+    char* rest = nullptr;
+    const double n = std::strtod(line.words.back().c_str(), &rest);
+    if (rest && *rest == 0) limit = n, --end;
+  }
+  for (size_t i = 3; i < end; ++i) waitName_ += " " + line.words[i];
   seen_ = false;
   for (int i = 0, n = int(limit / kStep + 0.5); i < n && !seen_; ++i) Step();
   const bool seen = seen_;
+  const std::string name = waitName_;
   waitKind_.clear();
   waitName_.clear();
   if (!seen)
     throw ScriptFailure(
-        fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], line.words[2], limit));
+        fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], name, limit));
 }
 
 void ScriptRunner::Monkey(double seconds) {
@@ -369,10 +380,19 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     app_.Focus(line.words[1] == "gained");
   } else if (verb == "tree") {
     Tree();
+  } else if (verb == "expect" && Word(line, 1) == "seen") {
+    // expect seen KIND NAME: that trace line came since the last such check (or the start), even within the
+    // very step of a tap, where `until` is too late to watch for it.
+    std::string name = Word(line, 3);
+    for (size_t i = 4; i < line.words.size(); ++i) name += " " + line.words[i];
+    const bool seen = std::any_of(seenSinceCheck_.begin(), seenSinceCheck_.end(),
+                                  [&](const auto& t) { return t.first == line.words[2] && t.second == name; });
+    seenSinceCheck_.clear();
+    if (!seen) throw ScriptFailure(fmt::format("line {}: no {} '{}' was seen", line.number, line.words[2], name));
   } else if (verb == "expect") {
     // expect pref KEY VALUE: the saved whole number, as the next launch would read it.
     if (Word(line, 1) != "pref" || line.words.size() != 4)
-      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE", line.number));
+      throw ScriptFailure(fmt::format("line {}: 'expect' takes: pref KEY VALUE, or seen KIND NAME", line.number));
     const eng::PrefStore* prefs = app_.World().FindService<eng::PrefStore>();
     if (!prefs) throw ScriptFailure(fmt::format("line {}: the game has no preference store", line.number));
     const int want = int(Number(line, 3));

@@ -75,4 +75,5 @@ class ScriptRunner {
   bool pressed_ = false;
   std::string waitKind_, waitName_;
   bool seen_ = false;
+  std::vector<std::pair<std::string, std::string>> seenSinceCheck_;  // for `expect seen`
 };

@@ -35,12 +35,26 @@
 #include "engine/ui/ui_painter.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "platform/local_services.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/scene/camera.hpp"
+#include "engine/touch/touch_input.hpp"
+#include "engine/skeleton/bone_follower.hpp"
+#include "engine/skeleton/rig_library.hpp"
+#include "engine/skeleton/skeleton_system.hpp"
+#include "engine/tween/tween.hpp"
+#include "platform/ads_local.hpp"
 
 namespace {
 
 int64_t SystemUtcMillis() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::string ServiceMode(const AppOptions& o, const std::string& service) {
+  const auto it = o.services.find(service);
+  return it == o.services.end() ? "ok" : it->second;
 }
 
 }  // namespace
@@ -69,6 +83,8 @@ struct GameApp::Impl {
   eng::MessageBus messages;
   // The outside services' stand-ins; they outlive the world, whose components hold on to them.
   std::unique_ptr<platform::LocalServices> services;
+  // Outlives the world: its house cards are objects of the world that call back into it.
+  std::unique_ptr<platform::LocalAds> ads;
   std::unique_ptr<eng::World> world;
   std::vector<eng::DisplayEvent> events;
 
@@ -137,6 +153,8 @@ GameApp::GameApp(AppOptions options) {
   w.Provide<platform::LocalNotifications>(&services.notifications);
   w.Provide<platform::InAppReview>(&services.review);
   w.Provide<platform::LocalInAppReview>(&services.review);  // the review dialog presents for it
+  impl_->ads = std::make_unique<platform::LocalAds>(w, platform::LocalAds::ParseMode(ServiceMode(o, "ads")));
+  w.Provide<platform::AdService>(impl_->ads.get());
   w.Install<eng::TweenSystem>(o.seed);
   auto& touch = w.Install<eng::TouchInput>(w);
   const auto px = impl_->display.pixelSize();
@@ -177,6 +195,7 @@ void GameApp::Frame(double seconds) {
   if (impl_->options.settleLoads && impl_->world->Service<eng::AssetDb>().Busy()) impl_->pictures->Finish();
   impl_->pictures->Poll();
   impl_->services->Advance(seconds);  // the services' answers arrive on the main thread, before the frame
+  impl_->ads->Advance(seconds);
   impl_->world->Get<eng::TouchInput>().SetCamera(eng::Camera::Main(*impl_->world));
   impl_->world->Step(seconds);
   impl_->display.SetTextInput(impl_->world->Get<eng::UiSystem>().WantsTextInput());
@@ -202,6 +221,9 @@ void GameApp::Handle(const eng::DisplayEvent& event) {
   if (std::holds_alternative<eng::FocusLostEvent>(event) ||
       std::holds_alternative<eng::PointerLeftEvent>(event))
     CancelPointers();
+  // The window's focus is the app's foreground notice.
+  if (std::holds_alternative<eng::FocusLostEvent>(event)) impl_->ads->SetForeground(false);
+  if (std::holds_alternative<eng::FocusGainedEvent>(event)) impl_->ads->SetForeground(true);
 }
 
 void GameApp::Pointer(const eng::PointerEvent& e) {
@@ -225,6 +247,13 @@ void GameApp::Pointer(const eng::PointerEvent& e) {
       touch.PointerUp(e.pointer, e.position);
       break;
   }
+}
+
+void GameApp::Focus(bool gained) {
+  if (gained)
+    Handle(eng::FocusGainedEvent{});
+  else
+    Handle(eng::FocusLostEvent{});
 }
 
 void GameApp::CancelPointers() { impl_->world->Get<eng::TouchInput>().CancelAll(); }

@@ -51,6 +51,8 @@ class GameApp {
   // Pointer input from a tool, through the same path as the window's.
   void Pointer(const eng::PointerEvent& event);
   void CancelPointers();
+  // The window's focus from a tool, as the window reports it: gaining it brings the game to the foreground.
+  void Focus(bool gained);
 
   eng::World& World();
   eng::PixelSize ScreenSize() const;

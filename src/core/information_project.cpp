@@ -18,5 +18,11 @@ const bool registered = eng::RegisterRecord<InformationProject>("InformationProj
   t.Field("linkPrivacy", &InformationProject::linkPrivacy);
   t.Field("dateBuildSave", &InformationProject::dateBuildSave);
   t.Field("levelOpenTo", &InformationProject::levelOpenTo);
+  t.Field("mediationSdkKey", &InformationProject::mediationSdkKey);
+  t.Field("interstitialAdUnitId", &InformationProject::interstitialAdUnitId);
+  t.Field("rewardedAdUnitId", &InformationProject::rewardedAdUnitId);
+  t.Field("bannerAdUnitId", &InformationProject::bannerAdUnitId);
+  t.Field("appOpenAdUnitIdTest", &InformationProject::appOpenAdUnitIdTest);
+  t.Field("appOpenAdUnitId", &InformationProject::appOpenAdUnitId);
 });
 }  // namespace

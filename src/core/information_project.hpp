@@ -19,6 +19,13 @@ struct InformationProject {
   std::string linkPrivacy;
   std::string dateBuildSave;
   int levelOpenTo = 84;
+  // The ad service's account values. They are handed to the service only, never written to a log.
+  std::string mediationSdkKey;
+  std::string interstitialAdUnitId;
+  std::string rewardedAdUnitId;
+  std::string bannerAdUnitId;
+  std::string appOpenAdUnitIdTest;  // the app-open test unit, used while showDebugLog is on
+  std::string appOpenAdUnitId;
 };
 
 using InformationProjectRef = std::shared_ptr<const InformationProject>;

@@ -46,6 +46,7 @@ TEST_P(EveryScreenPlaythrough, RunsToItsEnd) {
   o.seed = 1;
   o.startUtcMillis = 1'767'225'600'000;
   o.profile = profile;
+  o.services = ServiceModes(lines);
   eng::Log::SetConsole(false);
   std::vector<std::string> tail;
   const auto parts = SplitAtRestarts(lines);

@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
   try {
     if (const auto level = StartLevel(lines)) PrepareProfileForLevel(options.profile, *level);
     PrepareProfilePrefs(options.profile, lines);
+    // A script's own "service" lines, then the command line's, which win.
+    auto modes = ServiceModes(lines);
+    for (const auto& [name, mode] : options.services) modes[name] = mode;
+    options.services = modes;
     eng::Log::SetConsole(false);
     eng::Log::AddListener([](eng::LogLevel level, std::string_view text) {
       const char* l = level == eng::LogLevel::Error     ? "error"

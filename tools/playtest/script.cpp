@@ -42,7 +42,9 @@ void PrepareProfileForLevel(const std::filesystem::path& profile, int level) {
 }
 
 namespace {
-bool IsOpening(const ScriptLine& line) { return line.words[0] == "level" || line.words[0] == "pref"; }
+bool IsOpening(const ScriptLine& line) {
+  return line.words[0] == "level" || line.words[0] == "pref" || line.words[0] == "service";
+}
 }  // namespace
 
 void PrepareProfilePrefs(const std::filesystem::path& profile, const std::vector<ScriptLine>& lines) {
@@ -59,6 +61,21 @@ void PrepareProfilePrefs(const std::filesystem::path& profile, const std::vector
     }
   }
   prefs.Save();
+}
+
+std::map<std::string, std::string> ServiceModes(const std::vector<ScriptLine>& lines) {
+  std::map<std::string, std::string> modes;
+  for (const ScriptLine& line : lines) {
+    if (!IsOpening(line)) break;
+    if (line.words[0] != "service") continue;
+    const std::string word = line.words.size() == 2 ? line.words[1] : "";
+    const auto eq = word.find('=');
+    const std::string mode = eq == std::string::npos ? "" : word.substr(eq + 1);
+    if (mode != "ok" && mode != "fail" && mode != "slow" && mode != "offline")
+      throw ScriptFailure(fmt::format("line {}: 'service' takes NAME=ok|fail|slow|offline", line.number));
+    modes[word.substr(0, eq)] = mode;
+  }
+  return modes;
 }
 
 std::optional<int64_t> ParseUtcDate(const std::string& text) {
@@ -107,8 +124,9 @@ void ScriptRunner::Run(const std::vector<ScriptLine>& lines) {
       if (i != 0) throw ScriptFailure(fmt::format("line {}: 'level' belongs on the first line", line.number));
       continue;
     }
-    if (line.words[0] == "pref") {
-      if (!opening) throw ScriptFailure(fmt::format("line {}: 'pref' lines belong at the top", line.number));
+    if (line.words[0] == "pref" || line.words[0] == "service") {
+      if (!opening)
+        throw ScriptFailure(fmt::format("line {}: '{}' lines belong at the top", line.number, line.words[0]));
       continue;
     }
     opening = false;
@@ -261,11 +279,12 @@ void ScriptRunner::Until(const ScriptLine& line) {
   seen_ = false;
   for (int i = 0, n = int(limit / kStep + 0.5); i < n && !seen_; ++i) Step();
   const bool seen = seen_;
+  const std::string name = waitName_;
   waitKind_.clear();
   waitName_.clear();
   if (!seen)
     throw ScriptFailure(
-        fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], line.words[2], limit));
+        fmt::format("line {}: no {} '{}' within {} s", line.number, line.words[1], name, limit));
 }
 
 void ScriptRunner::Monkey(double seconds) {
@@ -365,6 +384,10 @@ void ScriptRunner::Execute(const ScriptLine& line) {
                        : std::string("nothing"));
   } else if (verb == "follow-hint") {
     FollowHint(line);
+  } else if (verb == "focus") {
+    if (line.words.size() != 2 || (line.words[1] != "lost" && line.words[1] != "gained"))
+      throw ScriptFailure(fmt::format("line {}: 'focus' takes lost or gained", line.number));
+    app_.Focus(line.words[1] == "gained");
   } else if (verb == "tree") {
     Tree();
   } else if (verb == "expect") {

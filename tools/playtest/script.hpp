@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -33,6 +34,8 @@ void PrepareProfileForLevel(const std::filesystem::path& profile, int level);
 // Writes the script's opening "pref KEY VALUE" lines (after "level", before anything else) into the profile,
 // as the game finds them on launch: a remote switch, some gold saved up.
 void PrepareProfilePrefs(const std::filesystem::path& profile, const std::vector<ScriptLine>& lines);
+// The script's opening "service NAME=MODE" lines: how each stand-in service behaves in the run.
+std::map<std::string, std::string> ServiceModes(const std::vector<ScriptLine>& lines);
 // Milliseconds since 1970 of a UTC calendar date, "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM"; none when malformed.
 std::optional<int64_t> ParseUtcDate(const std::string& text);
 // The script cut at its "restart" lines: each part runs in a fresh launch of the game on the same profile.

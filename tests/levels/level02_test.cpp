@@ -66,7 +66,12 @@ children:
           - Character: {}
   - name: Railing
     components: [{Animator: {}}]
-    children: [{name: End}, {name: Stub, active: false}, {name: FlowerBox}]
+    children:
+      - {name: End, children: [{name: Piece}, {name: Splinters, active: false}]}
+      - {name: Stub, active: false}
+      - {name: FlowerBox, children: [{name: Box}, {name: Spilled, active: false}]}
+      - {name: DustEnd, active: false}
+      - {name: DustBox, active: false}
   - {name: Ball, active: false}
   - {name: BallDrag}
   - name: Blood

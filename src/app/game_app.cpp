@@ -34,16 +34,8 @@
 #include "engine/ui/svg_ui_pictures.hpp"
 #include "engine/ui/ui_painter.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "platform/local_services.hpp"
-#include "engine/render/renderer.hpp"
-#include "engine/scene/world.hpp"
-#include "engine/scene/camera.hpp"
-#include "engine/touch/touch_input.hpp"
-#include "engine/skeleton/bone_follower.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "engine/skeleton/skeleton_system.hpp"
-#include "engine/tween/tween.hpp"
 #include "platform/ads_local.hpp"
+#include "platform/local_services.hpp"
 
 namespace {
 

@@ -12,6 +12,7 @@
 namespace {
 const bool registered = eng::RegisterComponent<FitAboveScreenBottom>("FitAboveScreenBottom", [](auto& t) {
   t.Field("margin", &FitAboveScreenBottom::margin);
+  t.Field("bannerShare", &FitAboveScreenBottom::bannerShare);
   t.Field("ceiling", &FitAboveScreenBottom::ceiling);
   t.Field("height", &FitAboveScreenBottom::height);
   t.Field("scaleMax", &FitAboveScreenBottom::scaleMax);
@@ -38,7 +39,8 @@ void FitAboveScreenBottom::Fit() {
   fitted_ = true;
   fittedBottom_ = bottom;
   eng::Object& me = GetObject();
-  const float y = bottom + margin;
+  const float viewHeight = 2 * (camera->GetObject().Position().y - bottom);
+  const float y = bottom + bannerShare * viewHeight + margin;
   const float s = std::clamp((ceiling - y) / height, scaleMin, scaleMax);
   me.SetPosition({me.Position().x, y, me.Position().z});
   me.SetLocalScale({s, s, me.LocalScale().z});

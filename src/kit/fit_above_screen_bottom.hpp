@@ -8,6 +8,7 @@
 class FitAboveScreenBottom : public eng::Component {
  public:
   float margin = 0.4f;    // world units from the view's bottom edge up to the figure's origin (its feet)
+  float bannerShare = 0;  // the part of the view's height kept clear at the bottom for the ad banner
   float ceiling = -5;     // world y that the figure's top never passes
   float height = 6;       // how far its tallest pose reaches above its origin at scale 1, in world units
   float scaleMax = 1;     // its scale where there is room to spare

@@ -33,7 +33,8 @@ std::shared_ptr<SkinDatas> Catalogue() {
 struct ShopWorld : MetaWorld {
   SkinUI* shop = nullptr;
 
-  // A fresh install: the shared world marks the first skin worn for the other screens; the shop does it itself.
+  // A fresh install: the shared world marks the first skin worn for the other screens; the shop does it
+  // itself.
   ShopWorld() { PlayerPrefs::DeleteKey("skinState_0"); }
 
   // Preferences written before Open are what the shop finds at its start.

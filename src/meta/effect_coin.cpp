@@ -12,7 +12,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween.hpp"
-#include "engine/ui/rect_transform.hpp"
+#include "meta/laid_out_move.hpp"
 
 namespace {
 const bool registered = [] {
@@ -36,30 +36,6 @@ const bool registered = [] {
 float Uniform(float a, float b) { return std::uniform_real_distribution<float>(a, b)(ListExtension::Rng()); }
 
 float Distance2D(eng::Vec3 a, eng::Vec3 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-
-// Coins are UI images, which every layout puts where their RectTransform says: a coin is moved by giving it
-// the anchored position that lays it out at the world point.
-void PlaceCoin(eng::Object& coin, eng::Vec3 world) {
-  coin.SetPosition(world);
-  auto* rt = coin.Get<eng::RectTransform>();
-  if (!rt || !coin.Parent()) return;
-  const eng::Rect parent = eng::LocalRectOf(*coin.Parent());
-  const eng::Vec2 lo{parent.x + rt->anchorMin.x * parent.w, parent.y + rt->anchorMin.y * parent.h};
-  const eng::Vec2 hi{parent.x + rt->anchorMax.x * parent.w, parent.y + rt->anchorMax.y * parent.h};
-  const eng::Vec2 base{eng::Lerp(lo.x, hi.x, rt->pivot.x), eng::Lerp(lo.y, hi.y, rt->pivot.y)};
-  rt->anchoredPosition = coin.LocalPosition().xy() - base;
-}
-
-eng::Tween MoveCoin(eng::TweenSystem& tweens, eng::Object& coin, eng::Vec3 from, eng::Vec3 to,
-                    float duration) {
-  const eng::Handle<eng::Object> h(coin);
-  return tweens
-      .Value<eng::Vec3>(from, to, duration,
-                        [h](eng::Vec3 p) {
-                          if (h) PlaceCoin(*h, p);
-                        })
-      .Target(coin);
-}
 
 void PlayOnce(bool& played, eng::AudioClipRef AudioClipData::*clip) {
   if (played) return;
@@ -133,7 +109,8 @@ void EffectCoin::Run(float amount, CallbackMoved callbackMoved, Leg leg) {
                           Uniform(spawn.y - heightRange, spawn.y + heightRange), 0};
     eng::UiImage& coin = GetObjectFromPooling();
     eng::Object& object = coin.GetObject();
-    PlaceCoin(object, spawn);
+    // Coins are laid out on the canvas, so they move through their anchored position.
+    laid_out::SetPosition(object, spawn.xy());
     object.SetLocalScale({0, 0, 0});
     const float t1 = Distance2D(spawn, burst) / speedMove1;
     const eng::Vec3 end = leg == Leg::ToTarget ? target : burst + eng::Vec3{0, 5, 0};
@@ -146,13 +123,13 @@ void EffectCoin::Run(float amount, CallbackMoved callbackMoved, Leg leg) {
                             },
                             0, t2);
     tweens.Sequence()
-        .Append(MoveCoin(tweens, object, spawn, burst, t1).Ease(easeMove1))
+        .Append(laid_out::Move(tweens, object, burst.xy(), t1).Ease(easeMove1))
         .Join(tweens.Scale(object, scaleSave, t1).Ease(easeMove1))
         .AppendCallback([call, leg] {
           if (leg == Leg::ToTarget) PlayOnce(call->isPlayedSound1, &AudioClipData::goldBayRaAudioClip);
         })
         .AppendInterval(delayMoveUp)
-        .Append(MoveCoin(tweens, object, burst, end, t2).Ease(eng::Ease::Linear))
+        .Append(laid_out::Move(tweens, object, end.xy(), t2).Ease(eng::Ease::Linear))
         .Join(fade.Ease(eng::Ease::Linear))
         .AppendCallback([call, handle, isEnd, leg] {
           if (leg == Leg::ToTarget) PlayOnce(call->isPlayedSound2, &AudioClipData::goldBayLenAudioClip);

@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DecorWorld {
+struct DecorWorld : TraceLog {
   fs::path dir;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;
@@ -34,7 +34,6 @@ struct DecorWorld {
   eng::SortingLayers layers;
   NoMetrics metrics;
   std::unique_ptr<eng::World> world;
-  std::vector<Trace> trace;
   std::shared_ptr<DecorDatas> catalogue;
 
   Morvane::Dev::GameManager* gm = nullptr;
@@ -114,12 +113,6 @@ struct DecorWorld {
 
   void RunFor(double seconds) {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) world->Step(1.0 / 60);
-  }
-  std::vector<std::string> Names(std::string_view kind) const {
-    std::vector<std::string> out;
-    for (const Trace& t : trace)
-      if (t.kind == kind) out.push_back(t.name);
-    return out;
   }
   int Chosen(DecorId place) const { return PlayerPrefs::GetInt(DecorSelectedKey(place), kNoDecorChosen); }
   int State(DecorId place, int id) const { return PlayerPrefs::GetInt(DecorStateKey(place, id), 0); }

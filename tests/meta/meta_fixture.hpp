@@ -87,6 +87,37 @@ struct Trace {
   nlohmann::json fields;
 };
 
+// The trace lines a test world collected, and questions about them.
+struct TraceLog {
+  std::vector<Trace> trace;
+
+  int Count(std::string_view kind, std::string_view name) const {
+    return int(std::count_if(trace.begin(), trace.end(),
+                             [&](const Trace& t) { return t.kind == kind && t.name == name; }));
+  }
+  // The names of the trace lines of a kind, in order.
+  std::vector<std::string> Names(std::string_view kind) const {
+    std::vector<std::string> out;
+    for (const Trace& t : trace)
+      if (t.kind == kind) out.push_back(t.name);
+    return out;
+  }
+};
+
+// A scratch asset folder for one test world, named after it and this process and emptied first: the game's
+// key list, and its UI pictures and scene files linked in.
+inline std::filesystem::path ScratchAssets(const std::string& name) {
+  const std::filesystem::path source = std::filesystem::path(GT_SOURCE_DIR) / "assets";
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("gt_" + name + "_test_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "data");
+  std::filesystem::copy_file(source / "data/keys.yaml", dir / "data/keys.yaml");
+  std::filesystem::create_directory_symlink(source / "ui", dir / "ui");
+  std::filesystem::create_directory_symlink(source / "scenes", dir / "scenes");
+  return dir;
+}
+
 // The prize wheels as the level-complete screen sees them here: opened, they hand back at once.
 struct WheelsThatHandBack : SpinWheelUI {
   void Show() override {
@@ -94,7 +125,7 @@ struct WheelsThatHandBack : SpinWheelUI {
   }
 };
 
-struct MetaWorld {
+struct MetaWorld : TraceLog {
   std::filesystem::path dir;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;
@@ -109,7 +140,6 @@ struct MetaWorld {
   eng::RasterQueue raster{1};
   std::unique_ptr<eng::PictureLibrary> pictures;
   std::unique_ptr<eng::World> world;
-  std::vector<Trace> trace;
 
   Morvane::Dev::GameManager* gm = nullptr;
   Morvane::Dev::GameplayController* controller = nullptr;
@@ -126,16 +156,10 @@ struct MetaWorld {
   ItemCollectEndLevel* items[3] = {};
 
   explicit MetaWorld(int levelOpenTo = 3)
-      : dir(std::filesystem::temp_directory_path() / ("gt_meta_test_" + std::to_string(::getpid()))),
+      : dir(ScratchAssets("meta")),
         layers(eng::SortingLayers::Load(std::filesystem::path(GT_SOURCE_DIR) /
                                         "assets/data/sorting_layers.yaml")) {
     const std::filesystem::path source = std::filesystem::path(GT_SOURCE_DIR) / "assets";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
-    std::filesystem::copy_file(source / "data/keys.yaml", dir / "data/keys.yaml");
-    // The HUD's scene file and pictures come from the game's own assets.
-    std::filesystem::create_directory_symlink(source / "ui", dir / "ui");
-    std::filesystem::create_directory_symlink(source / "scenes", dir / "scenes");
     std::filesystem::create_directory_symlink(source / "fx", dir / "fx");
     std::ofstream(dir / "screen_coins.yaml")
         << "name: Coins\ncomponents: [RectTransform: {}, EffectCoin: {objectTemplate: "
@@ -282,17 +306,6 @@ struct MetaWorld {
 
   void RunFor(double seconds) {
     for (int i = 0, n = int(seconds * 60 + 0.5); i < n; ++i) world->Step(1.0 / 60);
-  }
-  int Count(std::string_view kind, std::string_view name) const {
-    return int(std::count_if(trace.begin(), trace.end(),
-                             [&](const Trace& t) { return t.kind == kind && t.name == name; }));
-  }
-  // The names of the trace lines of a kind, in order.
-  std::vector<std::string> Names(std::string_view kind) const {
-    std::vector<std::string> out;
-    for (const Trace& t : trace)
-      if (t.kind == kind) out.push_back(t.name);
-    return out;
   }
   // Starts play on the current level as the home screen's Play button does.
   void Play() {

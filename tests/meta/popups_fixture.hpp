@@ -11,7 +11,7 @@
 
 namespace meta_test {
 
-struct PopupsWorld {
+struct PopupsWorld : TraceLog {
   std::filesystem::path dir;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;
@@ -19,7 +19,6 @@ struct PopupsWorld {
   std::unique_ptr<eng::AudioLibrary> library;
   NoMetrics metrics;
   std::unique_ptr<eng::World> world;
-  std::vector<Trace> trace;
   std::shared_ptr<InformationProject> info = std::make_shared<InformationProject>();
 
   AudioManager* audio = nullptr;
@@ -27,15 +26,8 @@ struct PopupsWorld {
   UpdateUI* update = nullptr;
   HomeUI* home = nullptr;
 
-  PopupsWorld()
-      : dir(std::filesystem::temp_directory_path() / ("gt_popups_test_" + std::to_string(::getpid()))) {
-    const std::filesystem::path source = std::filesystem::path(GT_SOURCE_DIR) / "assets";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
+  PopupsWorld() : dir(ScratchAssets("popups")) {
     std::filesystem::create_directories(dir / "sounds");
-    std::filesystem::copy_file(source / "data/keys.yaml", dir / "data/keys.yaml");
-    std::filesystem::create_directory_symlink(source / "ui", dir / "ui");
-    std::filesystem::create_directory_symlink(source / "scenes", dir / "scenes");
     std::ofstream(dir / "sounds/click.yaml")
         << "layers: [{osc: sine, freq: 880, length: 0.1}]\nlength: 0.1\n";
     library = std::make_unique<eng::AudioLibrary>(dir / "sounds");
@@ -102,12 +94,6 @@ struct PopupsWorld {
       world->Step(1.0 / 60);
       mixer.Advance(1.0 / 60);
     }
-  }
-  std::vector<std::string> Names(std::string_view kind) const {
-    std::vector<std::string> out;
-    for (const Trace& t : trace)
-      if (t.kind == kind) out.push_back(t.name);
-    return out;
   }
   // The position of the last trace line of that kind and name; -1 when there is none.
   int LastIndex(std::string_view kind, std::string_view name) const {

@@ -71,7 +71,7 @@ inline std::shared_ptr<SkinDatas> SkinList() {
   return skins;
 }
 
-struct WheelsWorld {
+struct WheelsWorld : TraceLog {
   std::filesystem::path dir;
   std::unique_ptr<eng::PrefStore> prefs;
   std::unique_ptr<eng::AssetDb> db;
@@ -80,22 +80,14 @@ struct WheelsWorld {
   eng::MessageBus bus;
   NoMetrics metrics;
   std::unique_ptr<eng::World> world;
-  std::vector<Trace> trace;
 
   Morvane::Dev::GameManager* gm = nullptr;
   SpinWheelUI* screen = nullptr;
   SpinWheelNormal* normal = nullptr;
   SpinWheelVip* vip = nullptr;
 
-  WheelsWorld()
-      : dir(std::filesystem::temp_directory_path() / ("gt_wheels_test_" + std::to_string(::getpid()))) {
-    const std::filesystem::path source = std::filesystem::path(GT_SOURCE_DIR) / "assets";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir / "data");
+  WheelsWorld() : dir(ScratchAssets("wheels")) {
     std::filesystem::create_directories(dir / "sounds");
-    std::filesystem::copy_file(source / "data/keys.yaml", dir / "data/keys.yaml");
-    std::filesystem::create_directory_symlink(source / "ui", dir / "ui");
-    std::filesystem::create_directory_symlink(source / "scenes", dir / "scenes");
     std::ofstream(dir / "sounds/blip.yaml")
         << "layers: [{osc: sine, freq: 880, length: 0.05}]\nlength: 0.05\n";
     std::ofstream(dir / "coins.yaml") << R"(
@@ -161,7 +153,8 @@ children:
     vip = screen->spinWheelVip.get();
     auto* coins = eng::BuildFromTemplate(w, db->Template("coins.yaml"), options).Get<EffectCoin>();
     // The real shop, so skin prizes equip through its tiles.
-    auto* shop = eng::BuildFromTemplate(w, db->Template("scenes/gameplay/skin_shop.yaml"), options).Get<SkinUI>();
+    auto* shop =
+        eng::BuildFromTemplate(w, db->Template("scenes/gameplay/skin_shop.yaml"), options).Get<SkinUI>();
     gm = &w.CreateObject("GameManager", &root).Add<Morvane::Dev::GameManager>();
     gm->informationProject = std::make_shared<InformationProject>();
     gm->spinDatas = std::make_shared<SpinDatas>(std::move(tables));
@@ -189,16 +182,6 @@ children:
       world->Step(1.0 / 60);
       mixer.Advance(1.0 / 60);
     }
-  }
-  int Count(std::string_view kind, std::string_view name) const {
-    return int(std::count_if(trace.begin(), trace.end(),
-                             [&](const Trace& t) { return t.kind == kind && t.name == name; }));
-  }
-  std::vector<std::string> Names(std::string_view kind) const {
-    std::vector<std::string> out;
-    for (const Trace& t : trace)
-      if (t.kind == kind) out.push_back(t.name);
-    return out;
   }
   // A finger's tap on a UI object, through the same hit test as the game's: nothing happens where the object
   // is hidden or covered.

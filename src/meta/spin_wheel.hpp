@@ -56,7 +56,7 @@ class SpinWheel : public eng::Component {
   // Speed streaks over the disc: they fade in with the turn's speed and out as it slows, so that a fast spin
   // reads as motion even in a still frame.
   eng::Handle<eng::CanvasGroup> motionBlur;
-  float blurFullSpeed = 900;  // degrees per second at which the streaks are fully on
+  float blurFullSpeed = 500;  // degrees per second at which the streaks are fully on
 
   // Before the panel slides in: slots hidden, only the wheel showing.
   virtual void SetDefault();

@@ -12,8 +12,17 @@ namespace {
 std::atomic<long> gAllocations{0};
 }  // namespace
 
-// The sanitizer build keeps its own allocator, so the count is only taken in the plain build.
-#if !defined(__SANITIZE_ADDRESS__)
+// The sanitizer build keeps its own allocator, so the count is only taken in the plain build (gcc and clang
+// say that they sanitise in different ways).
+#if defined(__SANITIZE_ADDRESS__)
+#define GT_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GT_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if !defined(GT_ADDRESS_SANITIZER)
 void* operator new(std::size_t size) {
   ++gAllocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -27,7 +36,7 @@ namespace eng {
 namespace {
 
 TEST(TweenSteadyState, RunningTweensAllocateNothingFromFrameToFrame) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GT_ADDRESS_SANITIZER)
   GTEST_SKIP() << "allocations are counted in the plain build";
 #endif
   World world;

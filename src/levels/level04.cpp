@@ -3,10 +3,12 @@
 // away onto the road ahead, eats the apple and walks on, and the road carries the peel under his feet.
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/touch/collider.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/bg_scroll_movement.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 #include "kit/spawn_with_finger.hpp"
 
@@ -32,6 +34,9 @@ class Level4 : public LevelScript {
 
  protected:
   bool HasActionGame() const override { return false; }
+  // A template that leaves out a part, or a figure without an animation the reaction plays, fails here, at
+  // the level's first showing, naming the file, instead of halfway through the win.
+  void Awake() override;
 
  private:
   eng::Routine HandleTrue();
@@ -58,6 +63,21 @@ const bool registered = RegisterLevel<Level4>("Level4", [](auto& t) {
   t.Operation("CaseTrue", &Level4::CaseTrue);
 });
 }  // namespace
+
+void Level4::Awake() {
+  LevelScript::Awake();
+  kit::Required(appleSpawner, *this, "appleSpawner");
+  kit::Required(downToPick, *this, "downToPick");
+  kit::Required(bGScrollMovement, *this, "bGScrollMovement");
+  kit::Required(bananaObject, *this, "bananaObject");
+  kit::Required(pointEndBanana, *this, "pointEndBanana");
+  if (boxGetAppleArray.empty()) kit::MissingPart(*this, "boxGetAppleArray");
+  if (bloodHumanDieArray.empty()) kit::MissingPart(*this, "bloodHumanDieArray");
+  const auto* rig =
+      kit::Required(humanCharacter, *this, "humanCharacter").GetObject().Get<eng::SkeletonAnimation>();
+  if (!rig || !rig->skeletonData) kit::MissingPart(*this, "humanCharacter's skeleton");
+  for (const char* animation : {"Throw", "Eat", "Walk", "Fall"}) rig->skeletonData->GetAnimation(animation);
+}
 
 void Level4::SelectBoxGetApple(eng::Object&, int finger) {
   SetBoxesEnabled(false);

@@ -4,8 +4,10 @@
 // he gets back up, relieved, the safe follows.
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 
 class Level5 : public LevelScript {
@@ -25,6 +27,9 @@ class Level5 : public LevelScript {
   void CaseTrue();
 
  protected:
+  // A template that leaves out a part, or a figure without an animation the script plays, fails here, at the
+  // level's first showing, naming the file.
+  void Awake() override;
   eng::Routine ActionGame() override;
   void OnDisable() override;
 
@@ -51,6 +56,19 @@ const bool registered = RegisterLevel<Level5>("Level5", [](auto& t) {
   t.Operation("CaseTrue", &Level5::CaseTrue);
 });
 }  // namespace
+
+void Level5::Awake() {
+  LevelScript::Awake();
+  kit::Required(chaiXitDrag, *this, "chaiXitDrag");
+  kit::Required(goTreoObject, *this, "goTreoObject");
+  if (bloodHumanDieArray.empty()) kit::MissingPart(*this, "bloodHumanDieArray");
+  const auto* rig =
+      kit::Required(humanCharacter, *this, "humanCharacter").GetObject().Get<eng::SkeletonAnimation>();
+  if (!rig || !rig->skeletonData) kit::MissingPart(*this, "humanCharacter's skeleton");
+  for (const char* animation :
+       {"Idle", "Cleaning_Glasses", "Fear", "Spray", "Fall", "Get_Up_Start", "Get_Up_Loop", "Die"})
+    rig->skeletonData->GetAnimation(animation);
+}
 
 eng::Routine Level5::ActionGame() {
   if (!co_await Prologue()) co_return;

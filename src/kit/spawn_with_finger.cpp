@@ -5,6 +5,7 @@
 #include "engine/assets/asset_db.hpp"
 #include "engine/assets/loader.hpp"
 #include "engine/assets/type_registry.hpp"
+#include "engine/draw/renderer_component.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/touch/selectable.hpp"
@@ -40,6 +41,15 @@ eng::Object* SpawnWithFinger::TakeFromPool() {
   eng::Object* copy = eng::Instantiate(GetWorld(), source, options);
   if (!copy)
     throw std::logic_error("the spawner '" + GetObject().Path() + "' has a prefab not built from content");
+  // The level sets its own sorting layer and masking on what it holds when it comes on screen; a copy made
+  // afterwards draws as its template does, not on the default layer under the level's backdrop.
+  std::vector<eng::RendererComponent*> from, to;
+  source.GetAllInChildren(from, true);
+  copy->GetAllInChildren(to, true);
+  for (size_t i = 0; i < from.size() && i < to.size(); ++i) {
+    to[i]->sortingLayer = from[i]->sortingLayer;
+    to[i]->maskInteraction = from[i]->maskInteraction;
+  }
   listPoolingObjectSpawn.emplace_back(copy);
   return copy;
 }

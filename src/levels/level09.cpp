@@ -21,8 +21,8 @@ class Level9 : public LevelScript {
   eng::Handle<eng::Object> pointHumanMoveLeft;
   eng::Handle<eng::Object> pointHumanMoveCenter;  // where he starts, and stops to talk
   eng::Handle<eng::Object> pointHumanMoveRight;
-  float speedHuman = 2;         // units per second of his pacing
-  float timeWaitMoveNext = 3;   // how long he stands and talks at the middle
+  float speedHuman = 2;        // units per second of his pacing
+  float timeWaitMoveNext = 3;  // how long he stands and talks at the middle
 
   // The ball dropped into the tank.
   void CaseTrue() {

@@ -4,8 +4,26 @@
 // kick and comes down on him, its dead spike first.
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
+
+namespace {
+// A template that leaves out a part the script uses, or a figure without an animation the script plays on it,
+// is an error naming the template and the part, as the level starts, not a stall in the middle of a case.
+template <class T>
+void Need(const eng::Handle<T>& part, const eng::Component& level, const char* name) {
+  kit::Required(part, level, name);
+}
+void NeedAnimations(const Character& figure, std::initializer_list<const char*> names,
+                    const eng::Component& level) {
+  for (const char* name : names)
+    if (!figure.Skeleton().skeletonData->FindAnimation(name))
+      kit::MissingPart(level, std::string("figure animation '") + name + "' on " + figure.GetObject().Path());
+}
+}  // namespace
 
 class Level8 : public LevelScript {
  public:
@@ -51,6 +69,20 @@ class Level8 : public LevelScript {
   }
 
  protected:
+  void Start() override {
+    Need(treeCharacter, *this, "treeCharacter");
+    Need(humanCharacter, *this, "humanCharacter");
+    Need(thoCharacter, *this, "thoCharacter");
+    Need(cuaDrag, *this, "cuaDrag");
+    Need(acornDrag, *this, "acornDrag");
+    Need(dropHuman, *this, "dropHuman");
+    Need(dropTho, *this, "dropTho");
+    if (bloodHumanDieArray.empty()) kit::MissingPart(*this, "bloodHumanDieArray entry");
+    NeedAnimations(*treeCharacter, {"Leap_Soc", "Die"}, *this);
+    NeedAnimations(*humanCharacter, {"Sleep", "Awake", "Die"}, *this);
+    NeedAnimations(*thoCharacter, {"Leap"}, *this);
+  }
+
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
     PlayOrResume(ngayNguAudioPlayer, Clips().ngayNguAudioClip);

@@ -7,6 +7,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
+#include "kit/content_fault.hpp"
 
 class Level10 : public LevelScript {
  public:
@@ -36,6 +37,18 @@ class Level10 : public LevelScript {
   void CaseTrue();
 
  protected:
+  // A template that leaves out a figure or a point is a fault at load, not a stall in the middle of a shot.
+  void Awake() override {
+    LevelScript::Awake();
+    kit::Required(humanCharacter, *this, "humanCharacter");
+    kit::Required(treeCharacter, *this, "treeCharacter");
+    kit::Required(chimCharacter, *this, "chimCharacter");
+    kit::Required(beesCharacter, *this, "beesCharacter");
+    kit::Required(bulletObject, *this, "bulletObject");
+    for (const auto* point : {&pointBulletStart, &pointBulletEnd, &pointBulletEnd2, &pointBulletFall,
+                              &pointBirdFlyTo, &pointBeesFlyTo})
+      kit::Required(*point, *this, "point of the shots and flights");
+  }
   void Start() override { posBirdStart = chimCharacter->GetObject().LocalPosition().xy(); }
   eng::Routine ActionGame() override;
 

@@ -5,6 +5,7 @@
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 
 class Level11 : public LevelScript {
@@ -38,6 +39,18 @@ class Level11 : public LevelScript {
   }
 
  protected:
+  // A template that leaves out a figure, a tin, a point or the splat is a fault at load.
+  void Awake() override {
+    LevelScript::Awake();
+    kit::Required(humanCharacter, *this, "humanCharacter");
+    kit::Required(boCharacter, *this, "boCharacter");
+    kit::Required(sonVangDrag, *this, "sonVangDrag");
+    kit::Required(sonNauDrag, *this, "sonNauDrag");
+    kit::Required(pointBoMove1, *this, "pointBoMove1");
+    kit::Required(pointBoMove2, *this, "pointBoMove2");
+    if (bloodHumanDieArray.empty()) kit::MissingPart(*this, "bloodHumanDieArray entry");
+  }
+
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
     Whistle();

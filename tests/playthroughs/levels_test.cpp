@@ -120,10 +120,13 @@ class GameRun {
     const auto& hud = *Manager().gameplayUI;
     for (int i = 0; i < 40 && !(hud.hintSkipAC && hud.hintSkipAC->CurrentStateName() == "IdleShow"); ++i)
       Do("wait 0.25\n");
-    // The hint is paid by a rewarded ad: watched to its end and closed.
-    if (auto failed = Do(Tap(hud.buttonHint) + "until ad RewardEarned 10\ntap HouseAds/Rewarded/Close\n");
-        !failed.empty())
-      return failed;
+    // The hint is paid by a rewarded ad: watched to its end and closed. A tutorial level shows its hint by
+    // itself, and its button is off already.
+    const bool shownByTheLevel = hud.hintStateCG && !hud.hintStateCG->isState;
+    if (!shownByTheLevel)
+      if (auto failed = Do(Tap(hud.buttonHint) + "until ad RewardEarned 10\ntap HouseAds/Rewarded/Close\n");
+          !failed.empty())
+        return failed;
     for (int step = 0; step < 8 && !LevelWon(); ++step)
       if (auto failed = Do("follow-hint 30\nwait 0.5\n"); !failed.empty()) return failed;
     return Do(fmt::format("until analytics {} 60\n", WinEvent(level)));

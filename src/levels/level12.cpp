@@ -7,13 +7,21 @@
 #include "core/level_script.hpp"
 #include "core/player_prefs.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 
 namespace {
 using eng::Loop;
+
+// The acting the script asks of him: a template whose figure lacks one is refused as the level starts,
+// not when the player first gets there.
+constexpr const char* kManActs[] = {"Idle",          "Run_Nhan_Nho", "Run_Happy", "Sit_Down_Start",
+                                    "Sit_Down_Loop", "Sing",         "Die",       "Nga_Bat_Ki"};
 
 // How far the soap shoots away from under his foot, in units along the floor.
 constexpr float kSoapSlide = 10;
@@ -54,6 +62,7 @@ class Level12 : public LevelScript {
 
  protected:
   void Start() override {
+    CheckTemplate();
     humanCharacter->GetObject().SetLocalPosition({pointWait->LocalPosition().xy(), 0});
   }
   eng::Routine ActionGame() override;
@@ -70,6 +79,7 @@ class Level12 : public LevelScript {
   bool OnToiletSide() const { return ManX() <= pointDie->LocalPosition().x; }
   // The song holds every departure; after it he takes up the run he was about to make.
   eng::Routine SongOver(const char* run);
+  void CheckTemplate() const;
 };
 
 namespace {
@@ -227,4 +237,19 @@ eng::Tween Level12::RunTo(const eng::Object& point, bool Level12::*flag) {
     self->humanMoving = false;
     if (flag) (*self).*flag = false;
   });
+}
+
+void Level12::CheckTemplate() const {
+  const Character& man = kit::Required(humanCharacter, *this, "humanCharacter");
+  kit::Required(pointBonCau, *this, "pointBonCau");
+  kit::Required(pointDie, *this, "pointDie");
+  kit::Required(pointWait, *this, "pointWait");
+  kit::Required(luocDrag, *this, "luocDrag");
+  kit::Required(soapObjectBonCau, *this, "soapObjectBonCau");
+  kit::Required(soapObjectSanNha, *this, "soapObjectSanNha");
+  if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (one for each side of the floor)");
+  const auto& figure = man.Skeleton().skeletonData;
+  for (const char* act : kManActs)
+    if (!figure || !figure->FindAnimation(act))
+      kit::MissingPart(*this, std::string("animation '") + act + "' on " + man.GetObject().Path());
 }

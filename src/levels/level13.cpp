@@ -5,9 +5,12 @@
 #include "core/level_script.hpp"
 #include "engine/draw/particle_system.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 
 namespace {
@@ -62,12 +65,33 @@ class Level13 : public LevelScript {
   }
 
  protected:
+  // A template that lacks a part or a figure's act is refused as the level starts.
+  void Start() override {
+    CheckFigure(humanCharacter, "humanCharacter", {"Alarm", "Die"});
+    CheckFigure(snakeCharacter, "snakeCharacter", {"Idle", "Attack_1"});
+    CheckFigure(dayCharacter, "dayCharacter", {"Day_Bi_Dot", "Day_Dut"});
+    CheckFigure(cutCharacter, "cutCharacter", {"Cut", "Idle"});
+    CheckFigure(luaTraiCharacter, "luaTraiCharacter", {"Lua_Bung_Start", "Lua_Bung_Loop"});
+    kit::Required(cutDrag, *this, "cutDrag");
+    kit::Required(pointCut, *this, "pointCut");
+    kit::Required(pointSnakeDrop, *this, "pointSnakeDrop");
+    kit::Required(bloodFx, *this, "bloodFx");
+  }
+
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
     PlayOrResume(ngayNguAudioPlayer, Clips().ngayNguAudioClip);
   }
 
  private:
+  void CheckFigure(const eng::Handle<Character>& figure, const char* field,
+                   std::initializer_list<const char*> acts) const {
+    const auto& data = kit::Required(figure, *this, field).Skeleton().skeletonData;
+    for (const char* act : acts)
+      if (!data || !data->FindAnimation(act))
+        kit::MissingPart(*this, std::string("animation '") + act + "' on " + figure->GetObject().Path());
+  }
+
   void Take(eng::Object& prop, void (Level13::*outcome)()) {
     if (auto* drag = prop.Get<ObjectDrag>()) drag->DontMoveBack();
     (this->*outcome)();

@@ -1,0 +1,206 @@
+// Level 12's own logic beyond its screenplay: the idle cycle and the two cases share the state of his run
+// through flags instead of stopping one another. A song must hold him where he stands wherever in the cycle
+// the comb arrives, and the soap's side of the floor and the death it leads to depend on where he is and
+// which way he runs at the drop. The level's real figure plays on a bare gameplay hub with short recipes in
+// place of its sounds.
+#include <fstream>
+#include <functional>
+
+#include "../kit/kit_fixture.hpp"
+#include "core/audio_manager.hpp"
+#include "core/data_game.hpp"
+#include "core/player_prefs.hpp"
+#include "engine/audio/audio_library.hpp"
+#include "engine/audio/mixer.hpp"
+#include "engine/skeleton/rig_library.hpp"
+#include "kit/character.hpp"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
+
+// Every field of the level; his figure from the game's own files, the rest bare objects. He waits at -3,
+// the toilet is at 3 and the soap's dividing line at 0.
+const char* kLevel = R"(
+name: Level12
+components:
+  - Level12:
+      controllInteractiveInGame: "~"
+      humanCharacter: ~/Man
+      pointBonCau: ~/Toilet
+      pointDie: ~/Die
+      pointWait: ~/Wait
+      luocDrag: ~/Comb
+      soapObjectBonCau: ~/SoapToilet
+      soapObjectSanNha: ~/SoapFloor
+      speedHuman: 4
+      timeWait: 1
+      timeWaitSit: 1
+      timeWaitChangeDirectSitToUp: 0.5
+      timeWaitTurnOffSoapBonCau: 0.2
+      timeWaitTurnOffSoapNenNha: 0.2
+      speedSoapOut: 10
+      bloodHumanDieArray: [{bloodCharacter: ~/Blood}, {bloodCharacter: ~/Blood}]
+      itemCollectEndLevelsConfig: [{pointSpawn: ~/Die}]
+  - ControllInteractiveInGame: {}
+children:
+  - {name: Wait, position: [-3, 0, 0]}
+  - {name: Toilet, position: [3, 0, 0]}
+  - {name: Die, position: [0, 0, 0]}
+  - name: Man
+    components:
+      - SkeletonAnimation: {skeletonData: levels/12/man.figure.yaml, animationName: Idle, loop: true}
+      - Character: {}
+  - name: Comb
+    components: [{BoxCollider: {size: [1, 1]}}, {ObjectDrag: {}}]
+  - {name: SoapToilet, active: false}
+  - {name: SoapFloor, active: false}
+  - name: Blood
+    active: false
+    components:
+      - SkeletonAnimation: {skeletonData: fx/splat/ground.rig.yaml, animationName: Splat}
+      - Character: {}
+)";
+
+// One run of the level from its activation; one at a time, as the sound manager is one per game.
+struct Level12Run : kit_test::KitWorld {
+  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
+                         std::ifstream in(kAssets / path);
+                         if (!in) return std::nullopt;
+                         return std::string(std::istreambuf_iterator<char>(in), {});
+                       },
+                       eng::RigLibrary::ImageExists()};
+  eng::Mixer mixer{eng::AudioOutput::Offline};
+  std::unique_ptr<eng::AudioLibrary> sounds;
+  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
+  eng::Object* level = nullptr;
+  eng::Component* script = nullptr;
+
+  Level12Run() {
+    std::filesystem::create_directories(dir / "sounds");
+    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
+    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
+    world.Provide(&rigs);
+    world.Provide(&mixer);
+    world.Provide(sounds.get());
+    for (auto slot :
+         {&AudioClipData::dauBungAudioClip, &AudioClipData::thoPhaoKhiDuocDiVeSinhAudioClip,
+          &AudioClipData::diVeSinhXongDungDayAudioClip, &AudioClipData::nhanVatCamLuocHatAudioClip,
+          &AudioClipData::hetKhiBiTruotNgaAudioClip, &AudioClipData::nhanVatNamNgaDapXuongDatAudioClip})
+      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
+    eng::Object& manager = world.CreateObject("AudioManager");
+    manager.SetActive(false);
+    manager.Add<AudioManager>().audioClipData = clips;
+    manager.SetActive(true);
+    // Not the first play: the level's own hint stays out of the way.
+    PlayerPrefs::SetInt(DataGame::completeTutorial2, 1);
+
+    level = &Build(kLevel);
+    script = level->Get<LevelBase>();
+    UseLevel(*level);
+    RunUntil([this] { return ManX() < -2.9f; },
+             1);  // his first frames: the prologue, and he is at the hall end
+  }
+
+  Character& Man() { return *level->Find("Man")->Get<Character>(); }
+  float ManX() { return level->Find("Man")->LocalPosition().x; }
+  void Frame() {
+    world.Step(1.0 / 60);
+    mixer.Advance(1.0 / 60);
+  }
+  // Runs until the condition holds (at most `seconds`).
+  bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
+    for (int i = 0; i < seconds * 60; ++i) {
+      if (done()) return true;
+      Frame();
+    }
+    return done();
+  }
+  bool RunUntil(const std::string& animation, double seconds = 20) {
+    return RunUntil([&] { return Man().animAction == animation; }, seconds);
+  }
+  void Call(const char* operation) {
+    const auto* type = eng::TypeRegistry::Instance().Find("Level12");
+    type->FindOperation(operation)->invoke(*script, {}, {});
+  }
+  bool Shown(const char* soap) { return level->Find(soap)->ActiveSelf(); }
+};
+
+// A moment of the cycle: he has just started this animation, and then (when set) has gone past that x in
+// the direction of his run.
+struct Moment {
+  const char* animation;
+  float past = 0;
+  bool hasPast = false;
+  const char* name;
+  double after = 0;  // seconds more
+};
+
+bool ReachMoment(Level12Run& run, const Moment& m) {
+  if (!run.RunUntil(m.animation)) return false;
+  for (int i = 0; i < m.after * 60; ++i) run.Frame();
+  if (!m.hasPast) return true;
+  const float from = run.ManX();
+  return run.RunUntil([&] { return (run.ManX() - m.past) * (m.past - from) > 0; });
+}
+
+TEST(Level12, HeNeverRunsWhileHeSingsWhereverInTheCycleTheCombArrives) {
+  const Moment moments[] = {
+      {"Idle", 0, false, "waiting at the hall end", 0.5},
+      {"Run_Nhan_Nho", -1, true, "on his dash to the toilet"},
+      {"Sit_Down_Loop", 0, false, "sitting"},
+      {"Run_Happy", 0, false, "getting up, before he turns back"},
+      {"Run_Happy", 1, true, "on his way back"},
+  };
+  for (const Moment& m : moments) {
+    Level12Run run;
+    ASSERT_TRUE(ReachMoment(run, m)) << m.name;
+    run.Call("DropFail");
+    // The song may wait for him to get off the seat, but it comes.
+    ASSERT_TRUE(run.RunUntil("Sing", 5)) << m.name;
+    const float x = run.ManX();
+    while (run.Man().animAction == "Sing") {
+      EXPECT_FLOAT_EQ(run.ManX(), x) << "he moved while singing, the comb dropped " << m.name;
+      if (run.ManX() != x) break;
+      run.Frame();
+    }
+    // After the song the cycle goes on: he gets back to the toilet or to the hall end and sits or waits.
+    const char* next = m.animation == std::string("Idle") || m.animation == std::string("Run_Nhan_Nho")
+                           ? "Sit_Down_Loop"
+                           : "Idle";
+    EXPECT_TRUE(run.RunUntil(next, 10)) << "the cycle stalled after the song, the comb dropped " << m.name;
+  }
+}
+
+TEST(Level12, TheSoapLandsOnHisSideOfTheFloorAndHeDiesOnItAtHisNextDeparture) {
+  struct Case {
+    Moment moment;
+    const char* soap;
+    const char* death;
+  };
+  const Case cases[] = {
+      {{"Idle", 0, false, "as the level opens"}, "SoapToilet", "Die"},
+      {{"Idle", 0, false, "waiting at the hall end", 0.5}, "SoapToilet", "Die"},
+      {{"Run_Nhan_Nho", -1.5f, true, "on his dash, before the middle"}, "SoapToilet", "Die"},
+      {{"Run_Nhan_Nho", 1, true, "on his dash, past the middle"}, "SoapFloor", "Nga_Bat_Ki"},
+      {{"Sit_Down_Loop", 0, false, "sitting"}, "SoapFloor", "Nga_Bat_Ki"},
+      {{"Run_Happy", 1, true, "on his way back, before the middle"}, "SoapFloor", "Nga_Bat_Ki"},
+      {{"Run_Happy", -1, true, "on his way back, past the middle"}, "SoapToilet", "Die"},
+  };
+  for (const Case& c : cases) {
+    Level12Run run;
+    ASSERT_TRUE(ReachMoment(run, c.moment)) << c.moment.name;
+    run.Call("DropTrue");
+    run.SetNexting(true);  // the bare hub has no end items: the death's item call then does nothing
+    EXPECT_TRUE(run.Shown(c.soap)) << c.moment.name;
+    EXPECT_FALSE(run.Shown(c.soap == std::string("SoapToilet") ? "SoapFloor" : "SoapToilet"))
+        << c.moment.name;
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return run.Man().animAction == "Die" || run.Man().animAction == "Nga_Bat_Ki"; }, 10))
+        << c.moment.name;
+    EXPECT_EQ(run.Man().animAction, c.death) << c.moment.name;
+    EXPECT_NEAR(run.ManX(), 0, 1e-3) << "he falls at the death point, the soap dropped " << c.moment.name;
+  }
+}
+
+}  // namespace

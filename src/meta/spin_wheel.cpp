@@ -1,6 +1,7 @@
 #include "meta/spin_wheel.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio_manager.hpp"
@@ -213,12 +214,17 @@ eng::Routine SpinWheel::SpinTheWheel(ItemSpin entry, float duration, float angle
   const eng::Ease curve = animationCurves[size_t(ListExtension::Draw(int(animationCurves.size())))];
   const float tickEvery = float(360 / int(itemSpinWheels.size()));
   float lastTick = 0;
+  float lastTurned = 0;
   while (timer < duration) {
     const float p = eng::EaseValue(curve, timer / duration);
     timeNextFrameSpining = p;
     const float turned = span * p;
+    const float dt = float(GetWorld().GetClock().UnscaledDeltaTime());
+    if (motionBlur && dt > 0)
+      motionBlur->alpha = std::clamp((turned - lastTurned) / dt / blurFullSpeed, 0.f, 1.f);
+    lastTurned = turned;
     disc.SetLocalRotation(start + turned);
-    timer += float(GetWorld().GetClock().UnscaledDeltaTime());
+    timer += dt;
     if (std::abs(turned - lastTick) >= tickEvery) {
       lastTick = turned;
       PlayOneShot(&AudioClipData::spinTickAudioClip);
@@ -231,6 +237,7 @@ eng::Routine SpinWheel::SpinTheWheel(ItemSpin entry, float duration, float angle
     co_await eng::NextFrame();
   }
   disc.SetLocalRotation(start + span);
+  if (motionBlur) motionBlur->alpha = 0;
   isSpinning = false;
 
   itemSpinWheelSpined = {};

@@ -13,6 +13,7 @@
 #include "engine/routine/routine.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "meta/item_spin_wheel.hpp"
 
 class SpinWheel : public eng::Component {
@@ -52,6 +53,10 @@ class SpinWheel : public eng::Component {
   // The flapper at the top: it kicks aside each time a slot passes under it.
   eng::Handle<eng::Object> pointer;
   float pointerKick = 14;
+  // Speed streaks over the disc: they fade in with the turn's speed and out as it slows, so that a fast spin
+  // reads as motion even in a still frame.
+  eng::Handle<eng::CanvasGroup> motionBlur;
+  float blurFullSpeed = 500;  // degrees per second at which the streaks are fully on
 
   // Before the panel slides in: slots hidden, only the wheel showing.
   virtual void SetDefault();
@@ -131,5 +136,7 @@ void DescribeWheelFields(T& t) {
   t.Field("rewardRise", &SpinWheel::rewardRise);
   t.Field("rewardScale", &SpinWheel::rewardScale);
   t.Field("pointer", &SpinWheel::pointer);
+  t.Field("motionBlur", &SpinWheel::motionBlur);
+  t.Field("blurFullSpeed", &SpinWheel::blurFullSpeed);
   t.Field("pointerKick", &SpinWheel::pointerKick);
 }

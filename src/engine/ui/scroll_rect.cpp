@@ -100,6 +100,13 @@ Vec2 ScrollRect::NormalizedPosition() const {
   return {dx > 0 ? (b.view.x - b.content.x) / dx : 0.f, dy > 0 ? (b.view.y - b.content.y) / dy : 0.f};
 }
 
+Vec2 ScrollRect::VisibleShare() const {
+  if (!content) return {1, 1};
+  const Bounds b = Measure();
+  const auto share = [](float view, float whole) { return whole > view ? view / whole : 1.f; };
+  return {share(b.view.w, b.content.w), share(b.view.h, b.content.h)};
+}
+
 void ScrollRect::SetNormalizedPosition(Vec2 n) {
   if (!content) return;
   const Bounds b = Measure();

@@ -28,6 +28,8 @@ class ScrollRect : public Component, public UiDragHandler {
   // 0..1 on each axis: x 0 shows the left end, y 0 the bottom end.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
+  // 0..1 on each axis: how much of the content the viewport shows (1 where it all fits).
+  Vec2 VisibleShare() const;
   // Moves the content the least that brings the item wholly into view (as far as the ends allow), at once or
   // over `seconds`.
   void ScrollIntoView(const RectTransform& item, float seconds = 0);

@@ -10,6 +10,7 @@
 #include "engine/ui/raycast_blocker.hpp"
 #include "engine/ui/rect_mask.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/scroll_indicator.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -157,6 +158,11 @@ const bool registered = [] {
     t.Field("elasticity", &ScrollRect::elasticity);
     t.Field("inertia", &ScrollRect::inertia);
     t.Field("decelerationRate", &ScrollRect::decelerationRate);
+  });
+  RegisterComponent<ScrollIndicator>("ScrollIndicator", [](auto& t) {
+    t.Field("scrollRect", &ScrollIndicator::scrollRect);
+    t.Field("thumb", &ScrollIndicator::thumb);
+    t.Field("vertical", &ScrollIndicator::vertical);
   });
   RegisterComponent<LayoutElement>("LayoutElement", [](auto& t) {
     t.Field("ignoreLayout", &LayoutElement::ignoreLayout);

@@ -1,6 +1,8 @@
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/layout.hpp"
 #include "engine/ui/rect_mask.hpp"
+#include "engine/ui/scroll_indicator.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "ui_fixture.hpp"
@@ -149,6 +151,32 @@ TEST(HorizontalScroll, RunsAlongXWithTheSameRules) {
   EXPECT_NEAR(scroll.NormalizedPosition().x, 1, 1e-5);
   scroll.ScrollIntoView(*items[0]->Get<RectTransform>());
   EXPECT_NEAR(rt.anchoredPosition.x, 0, 1e-3);
+}
+
+// The thumb is as long as the share in view (400 of 1000) and stands where the view does; a list that fits
+// hides the bar.
+TEST_F(ScrollTest, TheIndicatorShowsTheShareInViewAndWhereTheViewStands) {
+  Object& track = Make("Track", view, {1, 0.5f}, {}, {20, 400});
+  auto& group = track.Add<CanvasGroup>();
+  Object& thumb = Make("Thumb", track, {0.5f, 0.5f}, {}, {0, 0});
+  auto& bar = track.Add<ScrollIndicator>();
+  bar.scrollRect = &scroll;
+  bar.thumb = thumb.Get<RectTransform>();
+  RunFor(0.05);
+  const RectTransform& rt = *thumb.Get<RectTransform>();
+  EXPECT_NEAR(rt.anchorMin.y, 0.6f, 1e-3) << "at the top of the list the thumb is at the top";
+  EXPECT_NEAR(rt.anchorMax.y, 1.0f, 1e-3);
+  EXPECT_EQ(group.alpha, 1);
+
+  scroll.SetNormalizedPosition({0, 0});
+  RunFor(0.05);
+  EXPECT_NEAR(rt.anchorMin.y, 0.0f, 1e-3) << "at the bottom, at the bottom";
+  EXPECT_NEAR(rt.anchorMax.y, 0.4f, 1e-3);
+
+  for (int i = 4; i < 10; ++i) items[size_t(i)]->SetActive(false);
+  ui.UpdateLayout();
+  RunFor(0.05);
+  EXPECT_EQ(group.alpha, 0) << "four items fit the view: nothing to scroll";
 }
 
 }  // namespace

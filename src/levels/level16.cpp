@@ -6,6 +6,7 @@
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 
 class Level16 : public LevelScript {
@@ -28,6 +29,13 @@ class Level16 : public LevelScript {
   }
 
  protected:
+  // A template that leaves out the figure or the prop is a fault when the level is built, not a stall later.
+  void Awake() override {
+    LevelScript::Awake();
+    kit::Required(gameplayCharacter, *this, "gameplayCharacter");
+    kit::Required(keyDrag, *this, "keyDrag");
+  }
+
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
     Audio().Pause(TypeAudio::Music);

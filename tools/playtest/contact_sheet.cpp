@@ -1,5 +1,7 @@
 #include "contact_sheet.hpp"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/render/display.hpp"
@@ -10,18 +12,28 @@ bool ContactSheet::Wants(double t, bool action) const {
   return action && (frames_.empty() || t - frames_.back().t >= kMinGap);
 }
 
-void ContactSheet::Add(double t, std::string caption, eng::Image frame) {
-  frames_.push_back({t, std::move(caption), std::move(frame)});
+void ContactSheet::Add(double t, std::string caption, eng::Image frame, bool input) {
+  frames_.push_back({t, std::move(caption), std::move(frame), input});
 }
 
 void ContactSheet::Write(const std::string& path) const {
   if (frames_.empty()) return;
-  // The first frame, then up to kFrames - 1 others chosen evenly from the rest, the last one always among
-  // them (a run's last pose tells how it ended).
-  std::vector<const Frame*> chosen{&frames_[0]};
-  const size_t rest = frames_.size() - 1, want = std::min<size_t>(rest, kFrames - 1);
-  for (size_t i = 0; i < want; ++i)
-    chosen.push_back(&frames_[want == 1 ? rest : 1 + (i * (rest - 1)) / (want - 1)]);
+  // The first frame, the last (a run's last pose tells how it ended) and every frame of the player's input,
+  // then an even spread of the others up to kFrames, all in time order.
+  const size_t last = frames_.size() - 1;
+  std::vector<bool> keep(frames_.size(), false);
+  keep[0] = keep[last] = true;
+  for (size_t i = 0; i < frames_.size(); ++i)
+    if (frames_[i].input) keep[i] = true;
+  std::vector<size_t> others;
+  for (size_t i = 0; i < frames_.size(); ++i)
+    if (!keep[i]) others.push_back(i);
+  const size_t kept = size_t(std::count(keep.begin(), keep.end(), true));
+  const size_t room = kept < size_t(kFrames) ? size_t(kFrames) - kept : 0, take = std::min(room, others.size());
+  for (size_t i = 0; i < take; ++i) keep[others[(i * others.size() + others.size() / 2) / take]] = true;
+  std::vector<const Frame*> chosen;
+  for (size_t i = 0; i < frames_.size(); ++i)
+    if (keep[i]) chosen.push_back(&frames_[i]);
 
   const int cellW = 216, cellH = 384, label = 30, cols = 5, big = 2;  // the first frame spans 2 x 2 cells
   const int slots = int(chosen.size()) - 1 + big * big;

@@ -9,14 +9,16 @@
 
 class ContactSheet {
  public:
-  static constexpr int kFrames = 16;
+  static constexpr int kFrames = 20;
   static constexpr double kMinGap = 0.35;  // seconds between two action frames
 
   // Whether a moment is worth a frame: action, at most every kMinGap seconds (the first action is the first
   // frame).
   bool Wants(double t, bool action) const;
-  void Add(double t, std::string caption, eng::Image frame);
-  // Keeps the first frame and an even spread of the others, and writes the sheet.
+  // A frame of the player's own input (a drop, a tap) is always kept on the sheet.
+  void Add(double t, std::string caption, eng::Image frame, bool input = false);
+  // Keeps the first frame, the last, every input frame and an even spread of the others, and writes the
+  // sheet.
   void Write(const std::string& path) const;
   size_t Size() const { return frames_.size(); }
 
@@ -25,6 +27,7 @@ class ContactSheet {
     double t;
     std::string caption;
     eng::Image image;
+    bool input = false;
   };
   std::vector<Frame> frames_;
 };

@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     });
     ContactSheet sheet;
     std::string action;  // what happened since the last frame of the sheet
+    bool actionIsInput = false;  // and whether that was the player's own drop or tap
     // A level's sheet starts once the loading panel has gone, with the level as the player first sees it.
     bool showing = !StartLevel(lines).has_value();
     double showFrom = 0;    // the panel's fade-out is over by then
@@ -126,14 +127,18 @@ int main(int argc, char** argv) {
       app = std::make_unique<GameApp>(options);
       ScriptRunner runner(*app, seed + uint32_t(part));
       GameApp& game = *app;
-      runner.onInput = [&](const std::string& what) { action = what; };
+      runner.onInput = [&](const std::string& what) {
+        action = what;
+        actionIsInput = true;
+      };
       if (!sheetPath.empty())
         runner.afterStep = [&] {
           const double t = timeBefore + game.World().GetClock().Time();
           if (!showing || t < showFrom) return;
           if (sheet.Wants(t, !action.empty())) {
-            sheet.Add(t, action, game.Screenshot());
+            sheet.Add(t, action, game.Screenshot(), actionIsInput);
             action.clear();
+            actionIsInput = false;
           }
         };
       eng::Trace::SetSink([&](std::string_view kind, std::string_view name, const nlohmann::json& fields) {

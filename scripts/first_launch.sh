@@ -2,12 +2,22 @@
 # A first launch in a real window, played with real mouse events: the game runs in a virtual display, the
 # mouse drops the robot of level 1 on the wrong spot and then on the right one, and frames are taken of the
 # fail, the fall, the end item, the monster eating and the slide to level 2. Writes a contact sheet (default:
-# first_launch.png here). Needs the dev build, Xvfb, xdotool and ImageMagick.
+# first_launch.png here). Needs the dev build and Xvfb; installs xdotool and ImageMagick if they are missing.
 #
 # The robot walks, so the script finds it on screen before each drag: a small picture of it, taken from the
 # game's own off-screen run, is searched for in a shrunken screenshot.
 set -euo pipefail
+need=()
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+for tool in xdotool:xdotool import:imagemagick; do
+  command -v "${tool%%:*}" >/dev/null || need+=("${tool##*:}")
+done
+if ((${#need[@]})); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "${need[@]}"
+fi
 out_sheet="$(realpath -m "${1:-first_launch.png}")"
 work="$(mktemp -d)"
 trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -5,18 +5,11 @@
 #include <algorithm>
 #include <fstream>
 
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
+#include "level_world.hpp"
 #include "engine/anim/animator.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "kit/character.hpp"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 // Every field of the level, its figures and railing from the game's own files, the rest bare objects.
 const char* kLevel = R"(
@@ -83,72 +76,17 @@ children:
 )";
 
 // One run of the level from its activation; one at a time, as the sound manager is one per game.
-struct Level2Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  AudioManager* audio = nullptr;
-  eng::Object* level = nullptr;
-  eng::Component* script = nullptr;
-
-  Level2Run() {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    std::ofstream(dir / "sounds/hum.yaml")
-        << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Install<eng::AnimatorSystem>();
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    for (auto slot : {&AudioClipData::nhanVatNuCuoiAudioClip, &AudioClipData::tucGianAudioClip,
-                      &AudioClipData::sutBongAudioClip, &AudioClipData::lanCanBiVoAudioClip})
-      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
-    clips->tuoiCayAudioClip = eng::AudioClipRef("tuoiCayAudioClip", "hum");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    audio = &manager.Add<AudioManager>();
-    audio->audioClipData = clips;
-    manager.SetActive(true);
-
-    level = &Build(kLevel);
-    level->Find("Railing")->Get<eng::Animator>()->SetController(
-        eng::LoadAnimatorController(kAssets / "levels/02/railing.anim.yaml"));
-    script = level->Get<LevelBase>();
-    UseLevel(*level);
+struct Level2Run : kit_test::LevelWorld {
+  Level2Run()
+      : LevelWorld({&AudioClipData::nhanVatNuCuoiAudioClip, &AudioClipData::tucGianAudioClip,
+                    &AudioClipData::sutBongAudioClip, &AudioClipData::lanCanBiVoAudioClip},
+                   {{&AudioClipData::tuoiCayAudioClip, "tuoiCayAudioClip"}}) {
+    Open(kLevel, [](eng::Object& level) {
+      level.Find("Railing")->Get<eng::Animator>()->SetController(
+          eng::LoadAnimatorController(kit_test::kGameAssets / "levels/02/railing.anim.yaml"));
+    });
   }
-
-  Character& Figure(const char* name) { return *level->Find(name)->Get<Character>(); }
-  // Runs until the figure has been asked for that animation (at most `seconds`).
-  bool RunUntil(const char* figure, const std::string& animation, double seconds = 20) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (Figure(figure).animAction == animation) return true;
-      Frame();
-    }
-    return false;
-  }
-  void Frame() {
-    world.Step(1.0 / 60);
-    mixer.Advance(1.0 / 60);
-  }
-  void CaseTrue() {
-    const auto* type = eng::TypeRegistry::Instance().Find("Level2");
-    type->FindOperation("CaseTrue")->invoke(*script, {}, {});
-  }
-  // The looping players that are not stopped.
-  std::vector<AudioPlayer*> Loops() const {
-    std::vector<AudioPlayer*> out;
-    for (const auto& p : audio->listAudioPlayers)
-      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio != StateAudio::Stop)
-        out.push_back(p.get());
-    return out;
-  }
+  void CaseTrue() { Call("CaseTrue"); }
 };
 
 TEST(Level2, TheKickIsTheWetOneOnlyWhileThePaperIsWet) {

@@ -4,18 +4,12 @@
 // there. The level's real figure plays on a bare gameplay hub with short recipes in place of its sounds.
 #include <fstream>
 
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
+#include "level_world.hpp"
 #include "engine/touch/collider.hpp"
 #include "kit/spawn_with_finger.hpp"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 // The basket's box at (-2, 0), the man's drop target at (2, 0); the peel lands at x 3.
 std::string LevelYaml(float speedMoveOutBanana) {
@@ -86,35 +80,11 @@ children:
 )";
 }
 
-struct Level4Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  eng::Object* level = nullptr;
-
-  explicit Level4Run(float speedMoveOutBanana = 9) {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Install<eng::AnimatorSystem>();
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    for (auto slot : {&AudioClipData::nemVoChuoiBayXuongDatAudioClip, &AudioClipData::anTaoAudioClip,
-                      &AudioClipData::laHetKhiTruotNgaAudioClip})
-      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    manager.Add<AudioManager>().audioClipData = clips;
-    manager.SetActive(true);
-    level = &Build(LevelYaml(speedMoveOutBanana));
-    UseLevel(*level);
+struct Level4Run : kit_test::LevelWorld {
+  explicit Level4Run(float speedMoveOutBanana = 9)
+      : LevelWorld({&AudioClipData::nemVoChuoiBayXuongDatAudioClip, &AudioClipData::anTaoAudioClip,
+                    &AudioClipData::laHetKhiTruotNgaAudioClip}) {
+    Open(LevelYaml(speedMoveOutBanana));
     Step();
   }
 

@@ -4,17 +4,10 @@
 // resumes. The level's real figure plays on a bare gameplay hub with short recipes in place of its sounds.
 #include <fstream>
 
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "kit/character.hpp"
+#include "level_world.hpp"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 const char* kLevel = R"(
 name: Level5
@@ -47,70 +40,19 @@ children:
       - Character: {}
 )";
 
-struct Level5Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  AudioManager* audio = nullptr;
-  eng::Object* level = nullptr;
-  eng::Component* script = nullptr;
-
-  Level5Run() {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    std::ofstream(dir / "sounds/hum.yaml")
-        << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Install<eng::AnimatorSystem>();
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    for (auto slot :
-         {&AudioClipData::xoNuocRoiXuongDatAudioClip, &AudioClipData::ketSatRoiXuongDapDatAudioClip})
-      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
-    clips->huytSaoDaiAudioClip = eng::AudioClipRef("huytSaoDaiAudioClip", "hum");
-    clips->doVatRoiTuCaoXuongAudioClip = eng::AudioClipRef("doVatRoiTuCaoXuongAudioClip", "hum");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    audio = &manager.Add<AudioManager>();
-    audio->audioClipData = clips;
-    manager.SetActive(true);
-
-    level = &Build(kLevel);
-    script = level->Get<LevelBase>();
-    UseLevel(*level);
+struct Level5Run : kit_test::LevelWorld {
+  Level5Run()
+      : LevelWorld({&AudioClipData::xoNuocRoiXuongDatAudioClip, &AudioClipData::ketSatRoiXuongDapDatAudioClip},
+                   {{&AudioClipData::huytSaoDaiAudioClip, "huytSaoDaiAudioClip"},
+                    {&AudioClipData::doVatRoiTuCaoXuongAudioClip, "doVatRoiTuCaoXuongAudioClip"}}) {
+    Open(kLevel);
   }
 
-  Character& Man() { return *level->Find("Man")->Get<Character>(); }
-  void Frame() {
-    world.Step(1.0 / 60);
-    mixer.Advance(1.0 / 60);
-  }
-  // Runs until the man has been asked for that animation (at most `seconds`).
+  Character& Man() { return Figure("Man"); }
   bool RunUntil(const std::string& animation, double seconds = 20) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (Man().animAction == animation) return true;
-      Frame();
-    }
-    return false;
+    return LevelWorld::RunUntil("Man", animation, seconds);
   }
-  void Case(const char* name) {
-    eng::TypeRegistry::Instance().Find("Level5")->FindOperation(name)->invoke(*script, {}, {});
-  }
-  // The whistle: the one looping player of the level that is not stopped.
-  std::vector<AudioPlayer*> Loops() const {
-    std::vector<AudioPlayer*> out;
-    for (const auto& p : audio->listAudioPlayers)
-      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio != StateAudio::Stop)
-        out.push_back(p.get());
-    return out;
-  }
+  void Case(const char* name) { Call(name); }
 };
 
 TEST(Level5, HeLooksUpAfterTheFirstPolishThenAfterEverySecondOneAndTurnsRightFirst) {

@@ -4,19 +4,13 @@
 // a bare gameplay hub with a short recipe in place of its sounds.
 #include <fstream>
 
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
+#include "level_world.hpp"
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "kit/character.hpp"
 #include "kit/hint_controll.hpp"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 const char* kLevel = R"(
 name: Level9
@@ -48,48 +42,22 @@ children:
 )";
 
 // One run of the level from its activation, on a profile that has or has not done the tutorial.
-struct Level9Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
+struct Level9Run : kit_test::LevelWorld {
   HintControll* hint = nullptr;
-  eng::Object* level = nullptr;
 
-  explicit Level9Run(bool tutorialDone) {
+  explicit Level9Run(bool tutorialDone)
+      : LevelWorld({&AudioClipData::electricAudioClip, &AudioClipData::ngheDienThoaiAudioClip,
+                    &AudioClipData::blaBlaAudioClip, &AudioClipData::beCaBiVoAudioClip,
+                    &AudioClipData::nuocChayRaSanNhaAudioClip, &AudioClipData::giatDienAudioClip,
+                    &AudioClipData::laHetKhiBiGiatDienAudioClip}) {
     if (tutorialDone) PlayerPrefs::SetInt(DataGame::completeTutorial1, 1);
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.2}]\nlength: 0.2\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    for (auto slot : {&AudioClipData::electricAudioClip, &AudioClipData::ngheDienThoaiAudioClip,
-                      &AudioClipData::blaBlaAudioClip, &AudioClipData::beCaBiVoAudioClip,
-                      &AudioClipData::nuocChayRaSanNhaAudioClip, &AudioClipData::giatDienAudioClip,
-                      &AudioClipData::laHetKhiBiGiatDienAudioClip})
-      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    manager.Add<AudioManager>().audioClipData = clips;
-    manager.SetActive(true);
     hint = &world.CreateObject("Hint").Add<HintControll>();
     UseHint(*hint);
-
     SetNexting(true);  // the previous level's monster is still on its way out
-    level = &Build(kLevel);
-    UseLevel(*level);
+    Open(kLevel);
   }
 
-  eng::Component& Script() { return *level->Get<LevelBase>(); }
-  void CaseTrue() {
-    eng::TypeRegistry::Instance().Find("Level9")->FindOperation("CaseTrue")->invoke(Script(), {}, {});
-  }
+  void CaseTrue() { Call("CaseTrue"); }
 };
 
 TEST(Level9, TheHintShowsByItselfOnlyUntilTheTutorialIsDone) {

@@ -6,18 +6,12 @@
 #include <fstream>
 #include <functional>
 
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
+#include "level_world.hpp"
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "kit/character.hpp"
 
 namespace {
 
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 // Every field of the level; his figure from the game's own files, the rest bare objects. He waits at -3,
 // the toilet is at 3 and the soap's dividing line at 0.
@@ -63,65 +57,22 @@ children:
 )";
 
 // One run of the level from its activation; one at a time, as the sound manager is one per game.
-struct Level12Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  eng::Object* level = nullptr;
-  eng::Component* script = nullptr;
-
-  Level12Run() {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    for (auto slot :
-         {&AudioClipData::dauBungAudioClip, &AudioClipData::thoPhaoKhiDuocDiVeSinhAudioClip,
-          &AudioClipData::diVeSinhXongDungDayAudioClip, &AudioClipData::nhanVatCamLuocHatAudioClip,
-          &AudioClipData::hetKhiBiTruotNgaAudioClip, &AudioClipData::nhanVatNamNgaDapXuongDatAudioClip})
-      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    manager.Add<AudioManager>().audioClipData = clips;
-    manager.SetActive(true);
+struct Level12Run : kit_test::LevelWorld {
+  Level12Run()
+      : LevelWorld({&AudioClipData::dauBungAudioClip, &AudioClipData::thoPhaoKhiDuocDiVeSinhAudioClip,
+                    &AudioClipData::diVeSinhXongDungDayAudioClip, &AudioClipData::nhanVatCamLuocHatAudioClip,
+                    &AudioClipData::hetKhiBiTruotNgaAudioClip, &AudioClipData::nhanVatNamNgaDapXuongDatAudioClip}) {
     // Not the first play: the level's own hint stays out of the way.
     PlayerPrefs::SetInt(DataGame::completeTutorial2, 1);
-
-    level = &Build(kLevel);
-    script = level->Get<LevelBase>();
-    UseLevel(*level);
-    RunUntil([this] { return ManX() < -2.9f; },
-             1);  // his first frames: the prologue, and he is at the hall end
+    Open(kLevel);
+    RunUntil([this] { return ManX() < -2.9f; }, 1);  // his first frames: the prologue, and he is at the hall end
   }
 
-  Character& Man() { return *level->Find("Man")->Get<Character>(); }
+  Character& Man() { return Figure("Man"); }
   float ManX() { return level->Find("Man")->LocalPosition().x; }
-  void Frame() {
-    world.Step(1.0 / 60);
-    mixer.Advance(1.0 / 60);
-  }
-  // Runs until the condition holds (at most `seconds`).
-  bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
+  using LevelWorld::RunUntil;
   bool RunUntil(const std::string& animation, double seconds = 20) {
-    return RunUntil([&] { return Man().animAction == animation; }, seconds);
-  }
-  void Call(const char* operation) {
-    const auto* type = eng::TypeRegistry::Instance().Find("Level12");
-    type->FindOperation(operation)->invoke(*script, {}, {});
+    return LevelWorld::RunUntil("Man", animation, seconds);
   }
   bool Shown(const char* soap) { return level->Find(soap)->ActiveSelf(); }
 };

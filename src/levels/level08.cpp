@@ -10,21 +10,6 @@
 #include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
 
-namespace {
-// A template that leaves out a part the script uses, or a figure without an animation the script plays on it,
-// is an error naming the template and the part, as the level starts, not a stall in the middle of a case.
-template <class T>
-void Need(const eng::Handle<T>& part, const eng::Component& level, const char* name) {
-  kit::Required(part, level, name);
-}
-void NeedAnimations(const Character& figure, std::initializer_list<const char*> names,
-                    const eng::Component& level) {
-  for (const char* name : names)
-    if (!figure.Skeleton().skeletonData->FindAnimation(name))
-      kit::MissingPart(level, std::string("figure animation '") + name + "' on " + figure.GetObject().Path());
-}
-}  // namespace
-
 class Level8 : public LevelScript {
  public:
   eng::Handle<Character> treeCharacter;
@@ -70,17 +55,17 @@ class Level8 : public LevelScript {
 
  protected:
   void Start() override {
-    Need(treeCharacter, *this, "treeCharacter");
-    Need(humanCharacter, *this, "humanCharacter");
-    Need(thoCharacter, *this, "thoCharacter");
-    Need(cuaDrag, *this, "cuaDrag");
-    Need(acornDrag, *this, "acornDrag");
-    Need(dropHuman, *this, "dropHuman");
-    Need(dropTho, *this, "dropTho");
+    kit::Required(treeCharacter, *this, "treeCharacter");
+    kit::Required(humanCharacter, *this, "humanCharacter");
+    kit::Required(thoCharacter, *this, "thoCharacter");
+    kit::Required(cuaDrag, *this, "cuaDrag");
+    kit::Required(acornDrag, *this, "acornDrag");
+    kit::Required(dropHuman, *this, "dropHuman");
+    kit::Required(dropTho, *this, "dropTho");
     if (bloodHumanDieArray.empty()) kit::MissingPart(*this, "bloodHumanDieArray entry");
-    NeedAnimations(*treeCharacter, {"Leap_Soc", "Die"}, *this);
-    NeedAnimations(*humanCharacter, {"Sleep", "Awake", "Die"}, *this);
-    NeedAnimations(*thoCharacter, {"Leap"}, *this);
+    kit::RequireActs(treeCharacter, *this, "treeCharacter", {"Leap_Soc", "Die"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Sleep", "Awake", "Die"});
+    kit::RequireActs(thoCharacter, *this, "thoCharacter", {"Leap"});
   }
 
   eng::Routine ActionGame() override {

@@ -17,21 +17,6 @@ constexpr float kCrackleFirst = 0.5f;  // seconds from the start of play to the 
 constexpr float kCracklePeriod = 4;    // seconds between crackles
 }  // namespace
 
-namespace {
-// A template that leaves out a part the script uses, or a figure without an animation the script plays on it,
-// is an error naming the template and the part, as the level starts, not a stall in the middle of a case.
-template <class T>
-void Need(const eng::Handle<T>& part, const eng::Component& level, const char* name) {
-  kit::Required(part, level, name);
-}
-void NeedAnimations(const Character& figure, std::initializer_list<const char*> names,
-                    const eng::Component& level) {
-  for (const char* name : names)
-    if (!figure.Skeleton().skeletonData->FindAnimation(name))
-      kit::MissingPart(level, std::string("figure animation '") + name + "' on " + figure.GetObject().Path());
-}
-}  // namespace
-
 class Level9 : public LevelScript {
  public:
   eng::Handle<Character> humanCharacter;
@@ -59,13 +44,13 @@ class Level9 : public LevelScript {
 
  protected:
   void Start() override {
-    Need(humanCharacter, *this, "humanCharacter");
-    Need(beCaCharacter, *this, "beCaCharacter");
-    Need(pointHumanMoveLeft, *this, "pointHumanMoveLeft");
-    Need(pointHumanMoveCenter, *this, "pointHumanMoveCenter");
-    Need(pointHumanMoveRight, *this, "pointHumanMoveRight");
-    NeedAnimations(*humanCharacter, {"Walk", "Idle", "Shock_Ware"}, *this);
-    NeedAnimations(*beCaCharacter, {"BInh_Be", "Nuoc_Dien"}, *this);
+    kit::Required(humanCharacter, *this, "humanCharacter");
+    kit::Required(beCaCharacter, *this, "beCaCharacter");
+    kit::Required(pointHumanMoveLeft, *this, "pointHumanMoveLeft");
+    kit::Required(pointHumanMoveCenter, *this, "pointHumanMoveCenter");
+    kit::Required(pointHumanMoveRight, *this, "pointHumanMoveRight");
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Walk", "Idle", "Shock_Ware"});
+    kit::RequireActs(beCaCharacter, *this, "beCaCharacter", {"BInh_Be", "Nuoc_Dien"});
     humanCharacter->GetObject().SetLocalPosition(pointHumanMoveCenter->LocalPosition());
     humanCharacter->SetDirectRight();
   }

@@ -240,7 +240,7 @@ eng::Tween Level12::RunTo(const eng::Object& point, bool Level12::*flag) {
 }
 
 void Level12::CheckTemplate() const {
-  const Character& man = kit::Required(humanCharacter, *this, "humanCharacter");
+  kit::RequireActs(humanCharacter, *this, "humanCharacter", kManActs);
   kit::Required(pointBonCau, *this, "pointBonCau");
   kit::Required(pointDie, *this, "pointDie");
   kit::Required(pointWait, *this, "pointWait");
@@ -248,8 +248,4 @@ void Level12::CheckTemplate() const {
   kit::Required(soapObjectBonCau, *this, "soapObjectBonCau");
   kit::Required(soapObjectSanNha, *this, "soapObjectSanNha");
   if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (one for each side of the floor)");
-  const auto& figure = man.Skeleton().skeletonData;
-  for (const char* act : kManActs)
-    if (!figure || !figure->FindAnimation(act))
-      kit::MissingPart(*this, std::string("animation '") + act + "' on " + man.GetObject().Path());
 }

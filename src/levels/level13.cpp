@@ -67,11 +67,11 @@ class Level13 : public LevelScript {
  protected:
   // A template that lacks a part or a figure's act is refused as the level starts.
   void Start() override {
-    CheckFigure(humanCharacter, "humanCharacter", {"Alarm", "Die"});
-    CheckFigure(snakeCharacter, "snakeCharacter", {"Idle", "Attack_1"});
-    CheckFigure(dayCharacter, "dayCharacter", {"Day_Bi_Dot", "Day_Dut"});
-    CheckFigure(cutCharacter, "cutCharacter", {"Cut", "Idle"});
-    CheckFigure(luaTraiCharacter, "luaTraiCharacter", {"Lua_Bung_Start", "Lua_Bung_Loop"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Alarm", "Die"});
+    kit::RequireActs(snakeCharacter, *this, "snakeCharacter", {"Idle", "Attack_1"});
+    kit::RequireActs(dayCharacter, *this, "dayCharacter", {"Day_Bi_Dot", "Day_Dut"});
+    kit::RequireActs(cutCharacter, *this, "cutCharacter", {"Cut", "Idle"});
+    kit::RequireActs(luaTraiCharacter, *this, "luaTraiCharacter", {"Lua_Bung_Start", "Lua_Bung_Loop"});
     kit::Required(cutDrag, *this, "cutDrag");
     kit::Required(pointCut, *this, "pointCut");
     kit::Required(pointSnakeDrop, *this, "pointSnakeDrop");
@@ -84,14 +84,6 @@ class Level13 : public LevelScript {
   }
 
  private:
-  void CheckFigure(const eng::Handle<Character>& figure, const char* field,
-                   std::initializer_list<const char*> acts) const {
-    const auto& data = kit::Required(figure, *this, field).Skeleton().skeletonData;
-    for (const char* act : acts)
-      if (!data || !data->FindAnimation(act))
-        kit::MissingPart(*this, std::string("animation '") + act + "' on " + figure->GetObject().Path());
-  }
-
   void Take(eng::Object& prop, void (Level13::*outcome)()) {
     if (auto* drag = prop.Get<ObjectDrag>()) drag->DontMoveBack();
     (this->*outcome)();

@@ -43,10 +43,8 @@ class Level14 : public LevelScript {
     kit::Required(thungSauDrag, *this, "thungSauDrag");
     kit::Required(carTurnOffSlotSkeletonAnimation, *this, "carTurnOffSlotSkeletonAnimation");
     kit::Required(bGScrollMovement, *this, "bGScrollMovement");
-    const eng::SkeletonData& truck =
-        *kit::Required(carCharacter, *this, "carCharacter").Skeleton().skeletonData;
-    for (const char* name : {"Idle", "Phanh_ThungT", "Phanh_ThungS", "Phanh_ThungS_Loop"})
-      if (!truck.FindAnimation(name)) kit::MissingPart(*this, std::string("carCharacter animation ") + name);
+    kit::RequireActs(carCharacter, *this, "carCharacter",
+                     {"Idle", "Phanh_ThungT", "Phanh_ThungS", "Phanh_ThungS_Loop"});
   }
 
   eng::Routine ActionGame() override {

@@ -71,9 +71,9 @@ class Level15 : public LevelScript {
                                      {pointPlaceInRangCaMap, "pointPlaceInRangCaMap"}})
       kit::Required(part, *this, name);
     kit::Required(caMapMoveToPath, *this, "caMapMoveToPath");
-    RequireAnimations(humanCharacter, "humanCharacter", {"Swim", "Inintelligible", "Hug", "Die"});
-    RequireAnimations(caHoCharacter, "caHoCharacter", {"Swim", "Swim_1"});
-    RequireAnimations(caMapCharacter, "caMapCharacter", {"Attack"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Swim", "Inintelligible", "Hug", "Die"});
+    kit::RequireActs(caHoCharacter, *this, "caHoCharacter", {"Swim", "Swim_1"});
+    kit::RequireActs(caMapCharacter, *this, "caMapCharacter", {"Attack"});
   }
 
   eng::Routine ActionGame() override {
@@ -159,16 +159,6 @@ class Level15 : public LevelScript {
     PauseLoop(caMapCanAudioPlayer);
     CompleteLevel();
     ShowItemCollectEndLevel1();
-  }
-
-  void RequireAnimations(const eng::Handle<Character>& figure, const char* field,
-                         std::initializer_list<const char*> names) {
-    // Read off the skeleton component itself: the shark's figure is not awake yet, its object being hidden.
-    const auto* skeleton = kit::Required(figure, *this, field).GetObject().Get<eng::SkeletonAnimation>();
-    if (!skeleton || !skeleton->skeletonData) kit::MissingPart(*this, std::string(field) + " skeleton");
-    for (const char* name : names)
-      if (!skeleton->skeletonData->FindAnimation(name))
-        kit::MissingPart(*this, std::string(field) + " animation " + name);
   }
 };
 

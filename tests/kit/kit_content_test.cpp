@@ -4,6 +4,7 @@
 #include "figure_rig.hpp"
 #include "kit/bg_scroll_movement.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/controll_interactive_in_game.hpp"
 #include "kit/hint_controll.hpp"
 #include "kit/object_drag_near_target.hpp"
@@ -86,6 +87,35 @@ TEST_F(ContentFixture, AMisspeltFieldOrValueFailsAtItsLine) {
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(e.Line(), c.line) << c.name;
       EXPECT_EQ(e.Name(), c.name);
+    }
+  }
+}
+
+TEST_F(ContentFixture, AFigureWithoutAnActItsLevelPlaysIsAnErrorNamingTheAct) {
+  eng::Object& level = Build(R"(
+name: Level
+children:
+  - name: man
+    active: false
+    components:
+      - SkeletonAnimation: {skeletonData: figure.rig.yaml, animationName: Idle}
+      - Character: {}
+)");
+  const eng::Component& owner = *level.Find("man")->Get<eng::SkeletonAnimation>();
+  const eng::Handle<Character> man(level.Find("man")->Get<Character>()), none;
+  EXPECT_NO_THROW(kit::RequireActs(man, owner, "man", {"Idle", "Walk", "Throw"})) << "checked while hidden";
+  struct Case {
+    const eng::Handle<Character>* figure;
+    std::initializer_list<const char*> acts;
+    const char* named;
+  };
+  const Case cases[] = {{&man, {"Walk", "Fly"}, "animation 'Fly'"}, {&none, {"Walk"}, "humanCharacter"}};
+  for (const Case& c : cases) {
+    try {
+      kit::RequireActs(*c.figure, owner, "humanCharacter", c.acts);
+      ADD_FAILURE() << c.named << ": no error";
+    } catch (const eng::ContentError& e) {
+      EXPECT_NE(e.Name().find(c.named), std::string::npos) << e.Name();
     }
   }
 }

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <fstream>
 
-#include "level_world.hpp"
 #include "engine/anim/animator.hpp"
+#include "level_world.hpp"
 
 namespace {
-
 
 // Every field of the level, its figures and railing from the game's own files, the rest bare objects.
 const char* kLevel = R"(

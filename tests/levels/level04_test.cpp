@@ -1,15 +1,14 @@
 // Level 4's own logic beyond its screenplay: a touch on the basket takes one apple out and shuts every box
-// until the finger lets go (after the win they stay shut), an apple let go off the man goes back into the pool,
-// and the thrown peel ends ten units left of where it lay when the road set off again, whatever carries it
-// there. The level's real figure plays on a bare gameplay hub with short recipes in place of its sounds.
+// until the finger lets go (after the win they stay shut), an apple let go off the man goes back into the
+// pool, and the thrown peel ends ten units left of where it lay when the road set off again, whatever carries
+// it there. The level's real figure plays on a bare gameplay hub with short recipes in place of its sounds.
 #include <fstream>
 
-#include "level_world.hpp"
 #include "engine/touch/collider.hpp"
 #include "kit/spawn_with_finger.hpp"
+#include "level_world.hpp"
 
 namespace {
-
 
 // The basket's box at (-2, 0), the man's drop target at (2, 0); the peel lands at x 3.
 std::string LevelYaml(float speedMoveOutBanana) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-
 const char* kLevel = R"(
 name: Level5
 components:
@@ -42,9 +41,10 @@ children:
 
 struct Level5Run : kit_test::LevelWorld {
   Level5Run()
-      : LevelWorld({&AudioClipData::xoNuocRoiXuongDatAudioClip, &AudioClipData::ketSatRoiXuongDapDatAudioClip},
-                   {{&AudioClipData::huytSaoDaiAudioClip, "huytSaoDaiAudioClip"},
-                    {&AudioClipData::doVatRoiTuCaoXuongAudioClip, "doVatRoiTuCaoXuongAudioClip"}}) {
+      : LevelWorld(
+            {&AudioClipData::xoNuocRoiXuongDatAudioClip, &AudioClipData::ketSatRoiXuongDapDatAudioClip},
+            {{&AudioClipData::huytSaoDaiAudioClip, "huytSaoDaiAudioClip"},
+             {&AudioClipData::doVatRoiTuCaoXuongAudioClip, "doVatRoiTuCaoXuongAudioClip"}}) {
     Open(kLevel);
   }
 

@@ -4,13 +4,12 @@
 // a bare gameplay hub with a short recipe in place of its sounds.
 #include <fstream>
 
-#include "level_world.hpp"
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
 #include "kit/hint_controll.hpp"
+#include "level_world.hpp"
 
 namespace {
-
 
 const char* kLevel = R"(
 name: Level9

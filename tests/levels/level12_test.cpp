@@ -6,12 +6,11 @@
 #include <fstream>
 #include <functional>
 
-#include "level_world.hpp"
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
+#include "level_world.hpp"
 
 namespace {
-
 
 // Every field of the level; his figure from the game's own files, the rest bare objects. He waits at -3,
 // the toilet is at 3 and the soap's dividing line at 0.
@@ -61,11 +60,13 @@ struct Level12Run : kit_test::LevelWorld {
   Level12Run()
       : LevelWorld({&AudioClipData::dauBungAudioClip, &AudioClipData::thoPhaoKhiDuocDiVeSinhAudioClip,
                     &AudioClipData::diVeSinhXongDungDayAudioClip, &AudioClipData::nhanVatCamLuocHatAudioClip,
-                    &AudioClipData::hetKhiBiTruotNgaAudioClip, &AudioClipData::nhanVatNamNgaDapXuongDatAudioClip}) {
+                    &AudioClipData::hetKhiBiTruotNgaAudioClip,
+                    &AudioClipData::nhanVatNamNgaDapXuongDatAudioClip}) {
     // Not the first play: the level's own hint stays out of the way.
     PlayerPrefs::SetInt(DataGame::completeTutorial2, 1);
     Open(kLevel);
-    RunUntil([this] { return ManX() < -2.9f; }, 1);  // his first frames: the prologue, and he is at the hall end
+    RunUntil([this] { return ManX() < -2.9f; },
+             1);  // his first frames: the prologue, and he is at the hall end
   }
 
   Character& Man() { return Figure("Man"); }

@@ -15,9 +15,9 @@
 #include "../kit/kit_fixture.hpp"
 #include "core/audio_manager.hpp"
 #include "engine/anim/animator_system.hpp"
+#include "engine/assets/type_registry.hpp"
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/mixer.hpp"
-#include "engine/assets/type_registry.hpp"
 #include "engine/skeleton/rig_library.hpp"
 #include "kit/character.hpp"
 

@@ -11,6 +11,8 @@
 #include <random>
 #include <sstream>
 
+#include <yaml-cpp/yaml.h>
+
 #include "app/game_app.hpp"
 #include "core/audio_manager.hpp"
 #include "core/game_manager.hpp"
@@ -64,6 +66,8 @@ class GameRun {
     o.seed = seed;
     o.startUtcMillis = 1'767'225'600'000;
     o.profile = profile_;
+    // The level is played whether or not home opens it yet (see HomeOpensTheBuiltLevelsFromTheFirstOn).
+    o.settings["levelOpenTo"] = std::to_string(std::max(level, 1));
     app_ = std::make_unique<GameApp>(o);
     runner_ = std::make_unique<ScriptRunner>(*app_, seed);
     eng::Log::SetConsole(false);
@@ -211,6 +215,17 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     EXPECT_TRUE(gm.homeUI->isOpenning) << "seed " << seed << ": the home screen is not shown";
   }
   EXPECT_GT(left, 0) << "no seed found a moment to leave at";
+}
+
+// Home opens the levels from the first one up to the last of them built without a gap, and no further: a
+// level that lands raises the limit, and Play never leads into a level that is not there.
+TEST(Levels, HomeOpensTheBuiltLevelsFromTheFirstOn) {
+  const std::vector<int> levels = FindLevels();
+  const auto built = [&](int n) { return std::find(levels.begin(), levels.end(), n) != levels.end(); };
+  const int open =
+      YAML::LoadFile((kSource / "assets/data/information_project.yaml").string())["levelOpenTo"].as<int>();
+  for (int n = 1; n <= open; ++n) EXPECT_TRUE(built(n)) << "home opens level " << n << ", which is not built";
+  EXPECT_FALSE(built(open + 1)) << "level " << open + 1 << " is built and follows on: raise levelOpenTo";
 }
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);

@@ -61,13 +61,15 @@ class Level22 : public LevelScript {
   void CaseChangeBottle() { StartReaction(HandleChangeBottle()); }
 
  protected:
-  // A template that leaves out a figure, a prop, a point or the drop target is a fault as the level is
-  // built, not a man frozen in mid-stroll later.
+  // A template that leaves out a figure or one of its acts, a prop, a point or the drop target is a fault as
+  // the level is built, not a man frozen in mid-stroll later.
   void Awake() override {
     LevelScript::Awake();
-    kit::Required(humanCharacter, *this, "humanCharacter");
-    kit::Required(waterCharacter, *this, "waterCharacter");
-    kit::Required(bottleTableCharacter, *this, "bottleTableCharacter");
+    kit::RequireActs(
+        humanCharacter, *this, "humanCharacter",
+        {"Move_CamChaiNuoc", "Move", "UongNuoc", "UongNuoc_Die", "XemDienThoai", "Idle", "NemChaiNuoc"});
+    kit::RequireActs(waterCharacter, *this, "waterCharacter", {"Pink", "Blue", "Brown", "Green", "Yellow"});
+    kit::RequireActs(bottleTableCharacter, *this, "bottleTableCharacter", {"Pink", "Blue", "Brown", "Green"});
     kit::Required(bottleOnHumanDrinkCharacter, *this, "bottleOnHumanDrinkCharacter");
     kit::Required(bottleOnHumanDropCharacter, *this, "bottleOnHumanDropCharacter");
     kit::Required(vangWaterDrag, *this, "vangWaterDrag");

@@ -69,11 +69,12 @@ class Level23 : public LevelScript {
   }
 
  protected:
-  // A template without the lad, the lamp or either ball is a fault as the level is built.
+  // A template without the lad, the lamp, one of their acts or either ball is a fault as the level is built.
   void Awake() override {
     LevelScript::Awake();
-    kit::Required(humanCharacter, *this, "humanCharacter");
-    kit::Required(denCharacter, *this, "denCharacter");
+    kit::RequireActs(humanCharacter, *this, "humanCharacter",
+                     {"TangBongTennis", "TangBong", "DapBongRo", "Die"});
+    kit::RequireActs(denCharacter, *this, "denCharacter", {"LacNhe", "Nut"});
     kit::Required(tenisDrag, *this, "tenisDrag");
     kit::Required(bongDaDrag, *this, "bongDaDrag");
   }

@@ -29,10 +29,7 @@ class Level23 : public LevelScript {
     Lose();
     StopAllRoutines();
     isTenis = true;
-    if (isTangBong) {
-      isTangBong = false;
-      PutBack(*bongDaDrag);
-    }
+    GiveBack(isTangBong, *bongDaDrag);
     StartReaction(HandleCaseFailTenis());
   }
 
@@ -40,24 +37,15 @@ class Level23 : public LevelScript {
     Lose();
     StopAllRoutines();
     isTangBong = true;
-    if (isTenis) {
-      isTenis = false;
-      PutBack(*tenisDrag);
-    }
+    GiveBack(isTenis, *tenisDrag);
     StartReaction(HandleCaseFailBongDa());
   }
 
   void CaseTrue() {
     Win();
     StopAllRoutines();
-    if (isTenis) {
-      isTenis = false;
-      PutBack(*tenisDrag);
-    }
-    if (isTangBong) {
-      isTangBong = false;
-      PutBack(*bongDaDrag);
-    }
+    GiveBack(isTenis, *tenisDrag);
+    GiveBack(isTangBong, *bongDaDrag);
     StartReaction(HandleCaseTrue());
   }
 
@@ -90,6 +78,13 @@ class Level23 : public LevelScript {
   }
 
  private:
+  // The ball he was playing with, when it is that one, goes back to its place as another is handed over.
+  static void GiveBack(bool& inPlay, ObjectDrag& ball) {
+    if (!inPlay) return;
+    inPlay = false;
+    PutBack(ball);
+  }
+
   eng::Routine HandleCaseFailTenis() {
     return KeepUp("TangBongTennis", Clips().tangBongTenisAudioClip, timeWaitTenis);
   }

@@ -2,16 +2,40 @@
 // can be handed over again, a ball that misses him rolls back, and once the basketball is his, whichever
 // ball he had is back and nothing more can be handed over. The level's real figures play on a bare gameplay
 // hub with short recipes in place of its sounds.
+#include <fmt/format.h>
+
 #include <cmath>
+#include <string>
 
 #include "engine/touch/collider.hpp"
 #include "level_world.hpp"
 
 namespace {
 
+// A ball as the level's template has it: taken when dropped on him (and his script told which), rolled
+// back when dropped anywhere else.
+std::string Ball(const char* name, const char* at, const char* outcome) {
+  return fmt::format(R"(
+  - name: {}
+    position: {}
+    components:
+      - BoxCollider: {{size: [0.8, 0.8]}}
+      - ObjectDrag: {{speedMoveBack: 40}}
+      - Pickable:
+          onDragBegin: [{{target: ., call: ObjectDrag.StartDrag}}]
+          onDragEnd: [{{target: ., call: ObjectDrag.EndDrag}}]
+          onDroppedOn:
+            - {{target: ., call: ObjectDrag.DontMoveBack}}
+            - {{target: ., call: ObjectDrag.SetInActive}}
+            - {{target: "~", call: Level23.{}}}
+)",
+                     name, at, outcome);
+}
+
 // The lad's drop target round (0, 0); the tennis ball and the football on the left, the basketball on the
 // right.
-const char* const kLevel = R"(
+std::string LevelYaml() {
+  return R"(
 name: Level23
 components:
   - Level23:
@@ -42,55 +66,21 @@ children:
       - Character: {}
   - name: Target
     components: [{BoxCollider: {size: [1.5, 1.5]}}, {DropTarget: {}}]
-  - name: Tennis
-    position: [-3, 1, 0]
-    components:
-      - BoxCollider: {size: [0.8, 0.8]}
-      - ObjectDrag: {speedMoveBack: 40}
-      - Pickable:
-          onDragBegin: [{target: ., call: ObjectDrag.StartDrag}]
-          onDragEnd: [{target: ., call: ObjectDrag.EndDrag}]
-          onDroppedOn:
-            - {target: ., call: ObjectDrag.DontMoveBack}
-            - {target: ., call: ObjectDrag.SetInActive}
-            - {target: "~", call: Level23.CaseFailTenis}
-  - name: Football
-    position: [-3, -1, 0]
-    components:
-      - BoxCollider: {size: [0.8, 0.8]}
-      - ObjectDrag: {speedMoveBack: 40}
-      - Pickable:
-          onDragBegin: [{target: ., call: ObjectDrag.StartDrag}]
-          onDragEnd: [{target: ., call: ObjectDrag.EndDrag}]
-          onDroppedOn:
-            - {target: ., call: ObjectDrag.DontMoveBack}
-            - {target: ., call: ObjectDrag.SetInActive}
-            - {target: "~", call: Level23.CaseFailBongDa}
-  - name: Basketball
-    position: [3, 0, 0]
-    components:
-      - BoxCollider: {size: [0.8, 0.8]}
-      - ObjectDrag: {speedMoveBack: 40}
-      - Pickable:
-          onDragBegin: [{target: ., call: ObjectDrag.StartDrag}]
-          onDragEnd: [{target: ., call: ObjectDrag.EndDrag}]
-          onDroppedOn:
-            - {target: ., call: ObjectDrag.DontMoveBack}
-            - {target: ., call: ObjectDrag.SetInActive}
-            - {target: "~", call: Level23.CaseTrue}
   - name: Blood
     active: false
     components:
       - SkeletonAnimation: {skeletonData: fx/splat/ground.rig.yaml, animationName: Splat}
       - Character: {}
-)";
+)" + Ball("Tennis", "[-3, 1, 0]", "CaseFailTenis") +
+         Ball("Football", "[-3, -1, 0]", "CaseFailBongDa") + Ball("Basketball", "[3, 0, 0]", "CaseTrue");
+}
 
 struct Level23Run : kit_test::LevelWorld {
   Level23Run()
       : LevelWorld({&AudioClipData::tangBongTenisAudioClip, &AudioClipData::tangBongDaAudioClip,
                     &AudioClipData::dapBongRoAudioClip, &AudioClipData::biDeAudioClip,
                     &AudioClipData::hetKhiBiTruotNgaAudioClip}) {
-    Open(kLevel);
+    Open(LevelYaml());
     Step();
   }
   eng::Object& Ball(const char* name) { return *level->Find(name); }

@@ -135,9 +135,11 @@ class Level30 : public LevelScript {
   }
 
   // The pole from its start off to the left edge at the land's own speed, so that it stands still on the
-  // ground as the train goes by it.
+  // ground as the train goes by it. A pass still under way (the win can come in the middle of one) gives way
+  // to the new one rather than fight it for the pole.
   eng::Tween PassPole() {
     eng::Object& pole = *cotDienObject;
+    Tweens().Kill(pole);
     pole.SetLocalPosition({posCotDien, 0});
     return Tweens()
         .MoveLocalX(pole, pointCotDienMoveOutLeft->LocalPosition().x, bGScrollMovement->speedMovement)

@@ -48,9 +48,11 @@ class Level28 : public LevelScript {
   }
 
  protected:
+  // A template that leaves out a part, or a figure without an act the script plays, is a fault as the level
+  // is built, not a stall later.
   void Awake() override {
     LevelScript::Awake();
-    kit::Required(gameplayCharacter, *this, "gameplayCharacter");
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Idle", "Unknow", "Tan_Bang", "Die"});
     kit::Required(hopSuaDrag, *this, "hopSuaDrag");
     kit::Required(sunObject, *this, "sunObject");
   }

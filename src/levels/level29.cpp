@@ -46,9 +46,11 @@ class Level29 : public LevelScript {
   }
 
  protected:
+  // A template that leaves out a part, or a figure without an act the script plays, is a fault as the level
+  // is built, not a stall later.
   void Awake() override {
     LevelScript::Awake();
-    kit::Required(gameplayCharacter, *this, "gameplayCharacter");
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Idle", "CamSung", "Cannon"});
     kit::Required(sungDrag, *this, "sungDrag");
     kit::Required(dayObject, *this, "dayObject");
     kit::Required(fxExplosion, *this, "fxExplosion");

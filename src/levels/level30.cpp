@@ -65,9 +65,12 @@ class Level30 : public LevelScript {
   }
 
  protected:
+  // A template that leaves out a part, or a figure without an act the script plays, is a fault as the level
+  // is built, not a stall later.
   void Awake() override {
     LevelScript::Awake();
-    kit::Required(gameplayCharacter, *this, "gameplayCharacter");
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
+                     {"Idle", "Drink", "Drink_Loop", "StandUp", "Die_Loop"});
     kit::Required(chaiNuocDrag, *this, "chaiNuocDrag");
     kit::Required(pointPlaceChaiNuocGanNguoi, *this, "pointPlaceChaiNuocGanNguoi");
     kit::Required(colliderDrag, *this, "colliderDrag");

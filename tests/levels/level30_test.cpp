@@ -3,20 +3,11 @@
 // keeps: a slow train used to show him cut in two before the pole came, a fast one long after it had gone
 // by. The drinks: the first after the bottle is let go is taken from its far place, the others from beside
 // him, and none starts while the bottle is held. The level's real figure plays on a bare gameplay hub with
-// a short recipe in place of its sounds.
-#include <fstream>
-
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
+// a short recipe in place of its cut.
 #include "engine/log/trace.hpp"
-#include "engine/skeleton/rig_library.hpp"
+#include "level_world.hpp"
 
 namespace {
-
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 // The rider at x 0, the pole waiting at x 6 and leaving at x -6, the land going by at `speed`; a drink every
 // `drinkNext` seconds.
@@ -86,37 +77,14 @@ children:
 )";
 }
 
-struct Level30Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  eng::Object* level = nullptr;
+struct Level30Run : kit_test::LevelWorld {
   int cutSounds = 0;
 
-  explicit Level30Run(float speed, float drinkNext = 30) {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Install<eng::AnimatorSystem>();
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    clips->catLamDoiAudioClip = eng::AudioClipRef("catLamDoiAudioClip", "blip");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    manager.Add<AudioManager>().audioClipData = clips;
-    manager.SetActive(true);
-    eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
-      if (kind == "sound" && name == "catLamDoiAudioClip") ++cutSounds;
+  explicit Level30Run(float speed, float drinkNext = 30) : LevelWorld({&AudioClipData::catLamDoiAudioClip}) {
+    eng::Trace::SetSink([this](std::string_view kind, std::string_view, const nlohmann::json&) {
+      if (kind == "sound") ++cutSounds;  // the cut is the only sound the run has
     });
-    level = &Build(LevelYaml(speed, drinkNext));
-    UseLevel(*level);
+    Open(LevelYaml(speed, drinkNext));
     Step();
   }
   ~Level30Run() { eng::Trace::SetSink({}); }
@@ -126,7 +94,7 @@ struct Level30Run : kit_test::KitWorld {
            level->Find("Blood")->ActiveSelf() || cutSounds > 0;
   }
   float PoleX() const { return level->Find("Pole")->LocalPosition().x; }
-  const std::string& Doing() const { return level->Find("Rider")->Get<Character>()->animAction; }
+  const std::string& Doing() { return Figure("Rider").animAction; }
   eng::Vec2 BottleAt() const { return level->Find("Bottle")->LocalPosition().xy(); }
   // Runs until he has finished the drink under way and sits back.
   void FinishDrink() {
@@ -138,7 +106,7 @@ TEST(Level30, HeIsCutInTwoJustAsThePoleReachesHimAtAnyPace) {
   for (float speed : {3.f, 12.f}) {
     Level30Run run(speed);
     run.Drag({3, 3}, {-3, 3});  // the pin
-    ASSERT_EQ(run.level->Find("Rider")->Get<Character>()->animAction, "StandUp") << "at " << speed;
+    ASSERT_EQ(run.Doing(), "StandUp") << "at " << speed;
     float poleAtCut = 99;
     for (int frame = 0; frame < 6 * 60 && !run.Cut(); ++frame) {
       poleAtCut = run.PoleX();
@@ -150,7 +118,7 @@ TEST(Level30, HeIsCutInTwoJustAsThePoleReachesHimAtAnyPace) {
     EXPECT_GE(poleAtCut, -1e-3f) << "the pole had already gone by him at " << speed;
     EXPECT_LE(run.PoleX(), 0) << "cut before the pole came at " << speed;
     run.Step();
-    EXPECT_EQ(run.level->Find("Rider")->Get<Character>()->animAction, "Die_Loop");
+    EXPECT_EQ(run.Doing(), "Die_Loop");
     EXPECT_TRUE(run.level->Find("Blood")->ActiveSelf());
     EXPECT_EQ(run.cutSounds, 1) << "one cut, at " << speed;
   }

@@ -3,13 +3,30 @@
 // his next pour, not before; the holder takes nothing while he pours; and once the chili sauce has won, the
 // two bottles the win hands back can be picked up but never get into the holder again, so no loss follows the
 // win.
+#include <fmt/format.h>
+
 #include "engine/log/trace.hpp"
 #include "level_world.hpp"
 
 namespace {
 
+// A bottle the finger can pick up; dropped on a target, it stays and tells the level which one it was.
+std::string Bottle(const char* name, const char* position, const char* outcome, const char* indent) {
+  return fmt::format(R"(
+{0}- name: {1}
+{0}  position: {2}
+{0}  components:
+{0}    - BoxCollider: {{size: [1, 1.4], offset: [0, 0.7]}}
+{0}    - ObjectDrag: {{speedMoveBack: 20}}
+{0}    - Pickable:
+{0}        onDragBegin: [{{target: ., call: ObjectDrag.StartDrag}}]
+{0}        onDragEnd: [{{target: ., call: ObjectDrag.EndDrag}}]
+{0}        onDroppedOn: [{{target: ., call: ObjectDrag.DontMoveBack}}, {{target: "~", call: Level20.{3}}}])",
+                     indent, name, position, outcome);
+}
+
 // The holder at (-2, -1) with its drop target over it; the water at (1, -1) and the chili sauce at (3, -1).
-const char* kLevel = R"(
+const std::string kLevel = R"(
 name: Level20
 components:
   - Level20:
@@ -36,50 +53,15 @@ children:
       - Character: {}
   - name: Holder
     position: [-2, -1]
-    children:
-      - name: Wine
-        components: &bottle
-          - BoxCollider: {size: [1, 1.4], offset: [0, 0.7]}
-          - ObjectDrag: {speedMoveBack: 20}
-          - Pickable:
-              onDragBegin: [{target: ., call: ObjectDrag.StartDrag}]
-              onDragEnd: [{target: ., call: ObjectDrag.EndDrag}]
-              onDroppedOn:
-                - {target: ., call: ObjectDrag.DontMoveBack}
-                - {target: "~", call: Level20.CaseFailChaiRuou}
+    children:)" + Bottle("Wine", "[0, 0]", "CaseFailChaiRuou", "      ") +
+                           R"(
   - name: Box
     active: false
     position: [-2, -0.5]
-    components:
-      - BoxCollider: {size: [2, 3]}
-      - DropTarget: {}
-  - name: Water
-    position: [1, -1]
-    components:
-      - BoxCollider: {size: [1, 1.4], offset: [0, 0.7]}
-      - ObjectDrag: {speedMoveBack: 20}
-      - Pickable:
-          onDragBegin: [{target: ., call: ObjectDrag.StartDrag}]
-          onDragEnd: [{target: ., call: ObjectDrag.EndDrag}]
-          onDroppedOn:
-            - {target: ., call: ObjectDrag.DontMoveBack}
-            - {target: "~", call: Level20.CaseFail}
-  - name: Chili
-    position: [3, -1]
-    components:
-      - BoxCollider: {size: [1, 1.4], offset: [0, 0.7]}
-      - ObjectDrag: {speedMoveBack: 20}
-      - Pickable:
-          onDragBegin: [{target: ., call: ObjectDrag.StartDrag}]
-          onDragEnd: [{target: ., call: ObjectDrag.EndDrag}]
-          onDroppedOn:
-            - {target: ., call: ObjectDrag.DontMoveBack}
-            - {target: "~", call: Level20.CaseTrue}
-  - name: Blood
-    active: false
-    components:
-      - SkeletonAnimation: {skeletonData: fx/splat/ground.rig.yaml, animationName: Splat}
-      - Character: {}
+    components: [{BoxCollider: {size: [2, 3]}}, {DropTarget: {}}])" +
+                           Bottle("Water", "[1, -1]", "CaseFail", "  ") +
+                           Bottle("Chili", "[3, -1]", "CaseTrue", "  ") + R"(
+  - {name: Blood, active: false, components: [{Character: {}}]}
 )";
 
 struct Level20Run : kit_test::LevelWorld {

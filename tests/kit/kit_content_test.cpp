@@ -1,9 +1,10 @@
-// The kit as level templates name it: every component builds from content with its fields, and a misspelt
-// field or value fails at its line.
+// The kit as level templates name it: every component builds from content with its fields, a misspelt
+// field or value fails at its line, and a level refuses a figure that lacks an animation it waits for.
 #include "engine/assets/content_error.hpp"
 #include "figure_rig.hpp"
 #include "kit/bg_scroll_movement.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/controll_interactive_in_game.hpp"
 #include "kit/hint_controll.hpp"
 #include "kit/object_drag_near_target.hpp"
@@ -88,6 +89,29 @@ TEST_F(ContentFixture, AMisspeltFieldOrValueFailsAtItsLine) {
       EXPECT_EQ(e.Name(), c.name);
     }
   }
+}
+
+TEST_F(ContentFixture, AFigureWithoutAnAnimationItsLevelWaitsForIsRefusedByName) {
+  eng::Object& level = Build(R"(
+name: Level
+children:
+  - name: man
+    components:
+      - SkeletonAnimation: {skeletonData: figure.rig.yaml, animationName: Idle, loop: true}
+      - Character: {}
+)");
+  Step();
+  const eng::Handle<Character> man(*level.Find("man")->Get<Character>());
+  const eng::Component& owner = *level.Find("man")->Get<Character>();
+  EXPECT_EQ(&kit::RequiredFigure(man, owner, "manCharacter", {"Idle", "Throw"}), man.get());
+  try {
+    kit::RequiredFigure(man, owner, "manCharacter", {"Idle", "Jump"});
+    ADD_FAILURE() << "no error";
+  } catch (const eng::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("manCharacter animation 'Jump'"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(kit::RequiredFigure(eng::Handle<Character>(), owner, "manCharacter", {"Idle"}),
+               eng::ContentError);
 }
 
 }  // namespace

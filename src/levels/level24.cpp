@@ -4,13 +4,8 @@
 // nobody rings when the bag runs dry: the blood creeps back up the line into the bag, he wakes to it and
 // dies of the fright and the loss. Both reactions start at once but wait until he has stopped ringing; the
 // ward's cycle goes on beside them and they wait for it at fixed points.
-#include <initializer_list>
-#include <string>
-
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
-#include "engine/skeleton/skeleton_data.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
@@ -50,10 +45,12 @@ class Level24 : public LevelScript {
   // built rather than hanging a cycle that waits for it.
   void Start() override {
     LevelScript::Start();
-    RequireAnimations(humanCharacter, "humanCharacter",
-                      {"Idle", "BatNutDo", "CamDienThoai", "CamSach", "Ngu", "HoangHot"});
-    RequireAnimations(womenCharacter, "womenCharacter", {"Move_CamBinhNuoc", "ThayBinhNuoc", "Move"});
-    RequireAnimations(nuocChuyenCharacter, "nuocChuyenCharacter", {"Hetnuoc_NuaBinh", "Hetnuoc", "LenMau"});
+    kit::RequiredFigure(humanCharacter, *this, "humanCharacter",
+                        {"Idle", "BatNutDo", "CamDienThoai", "CamSach", "Ngu", "HoangHot"});
+    kit::RequiredFigure(womenCharacter, *this, "womenCharacter",
+                        {"Move_CamBinhNuoc", "ThayBinhNuoc", "Move"});
+    kit::RequiredFigure(nuocChuyenCharacter, *this, "nuocChuyenCharacter",
+                        {"Hetnuoc_NuaBinh", "Hetnuoc", "LenMau"});
     kit::Required(poinWomenMoveIn, *this, "poinWomenMoveIn");
     kit::Required(mobileDrag, *this, "mobileDrag");
     kit::Required(fxBloodObject, *this, "fxBloodObject");
@@ -66,6 +63,9 @@ class Level24 : public LevelScript {
     co_await eng::Wait(0.05f);
     if (!GetObject().ActiveInHierarchy()) co_return;
     if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+    // A cycle cut off by a deactivation left nobody ringing and nobody on the way.
+    pressingCallWomen = false;
+    isWomenBringingBag = false;
     eng::Flag done;
     for (;;) {
       co_await UntilPhoneIsBack();
@@ -171,13 +171,6 @@ class Level24 : public LevelScript {
   // Holds the ward's cycle back while the patient is busy with his phone.
   eng::WaitAwaiter UntilPhoneIsBack() {
     return eng::WaitWhile([this] { return isWaitingCaseFail; });
-  }
-
-  void RequireAnimations(const eng::Handle<Character>& figure, const std::string& field,
-                         std::initializer_list<const char*> names) {
-    const eng::SkeletonData& data = *kit::Required(figure, *this, field).Skeleton().skeletonData;
-    for (const char* name : names)
-      if (!data.FindAnimation(name)) kit::MissingPart(*this, field + " animation " + name);
   }
 
   bool isWaitingCaseFail = false;     // the phone reaction is running

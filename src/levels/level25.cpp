@@ -2,13 +2,8 @@
 // weight-limit sign at its end. Drop the football in his car and he drives happily across and back; drop the
 // bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes, sags, its
 // sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
-#include <initializer_list>
-#include <string>
-
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
-#include "engine/skeleton/skeleton_data.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
@@ -47,8 +42,8 @@ class Level25 : public LevelScript {
   // built rather than in the middle of a drive.
   void Start() override {
     LevelScript::Start();
-    RequireAnimations(humanCharacter, "humanCharacter", {"Idle", "LaiXe", "HoangHot", "Chet"});
-    RequireAnimations(cauCharacter, "cauCharacter", {"Cau_Rung", "NhayDo", "Broken"});
+    kit::RequiredFigure(humanCharacter, *this, "humanCharacter", {"Idle", "LaiXe", "HoangHot", "Chet"});
+    kit::RequiredFigure(cauCharacter, *this, "cauCharacter", {"Cau_Rung", "NhayDo", "Broken"});
     kit::Required(bongDaDrag, *this, "bongDaDrag");
     kit::Required(pointMoveOut, *this, "pointMoveOut");
     kit::Required(pointMoveBreak, *this, "pointMoveBreak");
@@ -114,13 +109,6 @@ class Level25 : public LevelScript {
     co_await died;
 
     CompleteLevel();
-  }
-
-  void RequireAnimations(const eng::Handle<Character>& figure, const std::string& field,
-                         std::initializer_list<const char*> names) {
-    const eng::SkeletonData& data = *kit::Required(figure, *this, field).Skeleton().skeletonData;
-    for (const char* name : names)
-      if (!data.FindAnimation(name)) kit::MissingPart(*this, field + " animation " + name);
   }
 
   eng::Vec2 posStart;  // the driver's local position at start, where the football drive comes back to

@@ -68,7 +68,7 @@ class Level24 : public LevelScript {
     isWomenBringingBag = false;
     eng::Flag done;
     for (;;) {
-      co_await UntilPhoneIsBack();
+      if (isWaitingCaseFail) co_await UntilPhoneIsBack();
       if (!isWaitingCaseTrue) humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
       co_await eng::Wait(timeWaitNuocChuyenStart);
 
@@ -85,7 +85,7 @@ class Level24 : public LevelScript {
       hetNuoc = true;
       if (isWaitingCaseTrue)
         co_await eng::WaitWhile([this] { return isWaitingCaseTrue; });  // asleep: for good
-      co_await UntilPhoneIsBack();
+      if (isWaitingCaseFail) co_await UntilPhoneIsBack();
 
       if (!isWaitingCaseTrue) {
         pressingCallWomen = true;
@@ -103,15 +103,13 @@ class Level24 : public LevelScript {
       MoveLocalTo(womenCharacter->GetObject(), *poinWomenMoveIn, speedWomen).OnComplete(done.Setter());
       co_await eng::Wait(timeWaitHumanChangeIdleWhenWomenMoveIn);
 
-      co_await UntilPhoneIsBack();
+      if (isWaitingCaseFail) co_await UntilPhoneIsBack();
       if (!isWaitingCaseTrue) humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
       co_await done;
 
-      done.Clear();
       co_await Completion(womenCharacter->SetActionCharacter("ThayBinhNuoc", Loop::No, Restart::Yes));
 
       // The new bag hangs full: the first moment of its emptying, held still.
-      done.Clear();
       hetNuoc = false;
       nuocChuyenCharacter->SetActionCharacter("Hetnuoc", Loop::No, Restart::Yes);
       nuocChuyenCharacter->SetTimeScale(0.1f);
@@ -168,7 +166,8 @@ class Level24 : public LevelScript {
     ShowItemCollectEndLevel1();
   }
 
-  // Holds the ward's cycle back while the patient is busy with his phone.
+  // Holds the ward's cycle back while the patient is busy with his phone (entered only then: a wait costs a
+  // frame even when it is already over).
   eng::WaitAwaiter UntilPhoneIsBack() {
     return eng::WaitWhile([this] { return isWaitingCaseFail; });
   }

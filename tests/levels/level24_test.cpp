@@ -3,19 +3,9 @@
 // with a new bag, the emptied bag she is coming to change is not the one the blood rises in: her change of
 // bag would cut the rise short and the level would wait for its end for ever. The level's real figures play
 // on a bare gameplay hub with short recipes in place of its sounds, and with the template's own timings.
-#include <fstream>
-
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "kit/character.hpp"
+#include "level_fixture.hpp"
 
 namespace {
-
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 const char* kLevel = R"(
 name: Level24
@@ -56,58 +46,11 @@ children:
   - {name: Blood, active: false}
 )";
 
-struct Level24Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  eng::Object* level = nullptr;
-  eng::Component* script = nullptr;
-
-  Level24Run() {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    std::ofstream(dir / "sounds/hum.yaml")
-        << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Install<eng::AnimatorSystem>();
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    for (auto slot : {&AudioClipData::tiengChuongAudioClip, &AudioClipData::nhanVatChetLucMatMauAudioClip})
-      (*clips).*slot = eng::AudioClipRef("oneShot", "blip");
-    clips->ngayNguAudioClip = eng::AudioClipRef("ngayNguAudioClip", "hum");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    manager.Add<AudioManager>().audioClipData = clips;
-    manager.SetActive(true);
-
-    level = &Build(kLevel);
-    script = level->Get<LevelBase>();
-    UseLevel(*level);
-  }
-
-  Character& Figure(const char* name) { return *level->Find(name)->Get<Character>(); }
-  void Frame() {
-    world.Step(1.0 / 60);
-    mixer.Advance(1.0 / 60);
-  }
-  // Runs until the figure has been asked for that animation (at most `seconds`).
-  bool RunUntil(const char* figure, const std::string& animation, double seconds) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (Figure(figure).animAction == animation) return true;
-      Frame();
-    }
-    return false;
-  }
-  void Case(const char* name) {
-    eng::TypeRegistry::Instance().Find("Level24")->FindOperation(name)->invoke(*script, {}, {});
-  }
+struct Level24Run : level_test::LevelWorld {
+  Level24Run()
+      : LevelWorld(kLevel,
+                   {&AudioClipData::tiengChuongAudioClip, &AudioClipData::nhanVatChetLucMatMauAudioClip},
+                   {{&AudioClipData::ngayNguAudioClip, "ngayNguAudioClip"}}) {}
 };
 
 TEST(Level24, TheBookEndsInBloodAtTheNextEmptyingWheneverItIsGiven) {

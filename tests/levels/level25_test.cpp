@@ -2,19 +2,9 @@
 // again when the football drive is over; a ball dropped in before his waiting has begun gets the same, so the
 // bowling ball never sets him whistling on his way down the gorge (the whistle would play on until the level
 // is left). The level's real figures play on a bare gameplay hub with short recipes in place of its sounds.
-#include <fstream>
-
-#include "../kit/kit_fixture.hpp"
-#include "core/audio_manager.hpp"
-#include "engine/anim/animator_system.hpp"
-#include "engine/audio/audio_library.hpp"
-#include "engine/audio/mixer.hpp"
-#include "engine/skeleton/rig_library.hpp"
-#include "kit/character.hpp"
+#include "level_fixture.hpp"
 
 namespace {
-
-const std::filesystem::path kAssets = std::filesystem::path(GT_SOURCE_DIR) / "assets";
 
 const char* kLevel = R"(
 name: Level25
@@ -55,62 +45,11 @@ children:
       - Character: {}
 )";
 
-struct Level25Run : kit_test::KitWorld {
-  eng::RigLibrary rigs{[](const std::string& path) -> std::optional<std::string> {
-                         std::ifstream in(kAssets / path);
-                         if (!in) return std::nullopt;
-                         return std::string(std::istreambuf_iterator<char>(in), {});
-                       },
-                       eng::RigLibrary::ImageExists()};
-  eng::Mixer mixer{eng::AudioOutput::Offline};
-  std::unique_ptr<eng::AudioLibrary> sounds;
-  std::shared_ptr<AudioClipData> clips = std::make_shared<AudioClipData>();
-  AudioManager* audio = nullptr;
-  eng::Object* level = nullptr;
-  eng::Component* script = nullptr;
-
-  Level25Run() {
-    std::filesystem::create_directories(dir / "sounds");
-    std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
-    std::ofstream(dir / "sounds/hum.yaml")
-        << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
-    sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
-    world.Install<eng::AnimatorSystem>();
-    world.Provide(&rigs);
-    world.Provide(&mixer);
-    world.Provide(sounds.get());
-    clips->laHetRoiXuongDuoiAudioClip = eng::AudioClipRef("laHetRoiXuongDuoiAudioClip", "blip");
-    clips->huytSaoDaiAudioClip = eng::AudioClipRef("huytSaoDaiAudioClip", "hum");
-    clips->xeDiChuyenAudioClip = eng::AudioClipRef("xeDiChuyenAudioClip", "hum");
-    eng::Object& manager = world.CreateObject("AudioManager");
-    manager.SetActive(false);
-    audio = &manager.Add<AudioManager>();
-    audio->audioClipData = clips;
-    manager.SetActive(true);
-
-    level = &Build(kLevel);
-    script = level->Get<LevelBase>();
-    UseLevel(*level);
-  }
-
-  void RunFor(double seconds) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      world.Step(1.0 / 60);
-      mixer.Advance(1.0 / 60);
-    }
-  }
-  void Case(const char* name) {
-    eng::TypeRegistry::Instance().Find("Level25")->FindOperation(name)->invoke(*script, {}, {});
-  }
-  // The players of that loop that are playing.
-  int Playing(const std::string& slot) const {
-    int n = 0;
-    for (const auto& p : audio->listAudioPlayers)
-      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio == StateAudio::Playing &&
-          p->Clip().Slot() == slot)
-        ++n;
-    return n;
-  }
+struct Level25Run : level_test::LevelWorld {
+  Level25Run()
+      : LevelWorld(kLevel, {&AudioClipData::laHetRoiXuongDuoiAudioClip},
+                   {{&AudioClipData::huytSaoDaiAudioClip, "huytSaoDaiAudioClip"},
+                    {&AudioClipData::xeDiChuyenAudioClip, "xeDiChuyenAudioClip"}}) {}
 };
 
 TEST(Level25, HisWhistleStopsForEitherBallAndComesBackOnlyAfterTheFootballDrive) {
@@ -130,13 +69,13 @@ TEST(Level25, HisWhistleStopsForEitherBallAndComesBackOnlyAfterTheFootballDrive)
     SCOPED_TRACE(d.what);
     Level25Run run;
     run.RunFor(d.after);
-    EXPECT_EQ(run.Playing("huytSaoDaiAudioClip"), d.after > 0.05 ? 1 : 0);
+    EXPECT_EQ(run.PlayingLoops("huytSaoDaiAudioClip"), d.after > 0.05 ? 1 : 0);
 
     run.Case(d.operation);
-    EXPECT_EQ(run.Playing("huytSaoDaiAudioClip"), 0) << "a ball stops the whistle at once";
+    EXPECT_EQ(run.PlayingLoops("huytSaoDaiAudioClip"), 0) << "a ball stops the whistle at once";
     run.RunFor(6);
-    EXPECT_EQ(run.Playing("huytSaoDaiAudioClip"), d.whistling);
-    EXPECT_EQ(run.Playing("xeDiChuyenAudioClip"), 0) << "the engine falls silent when the drive ends";
+    EXPECT_EQ(run.PlayingLoops("huytSaoDaiAudioClip"), d.whistling);
+    EXPECT_EQ(run.PlayingLoops("xeDiChuyenAudioClip"), 0) << "the engine falls silent when the drive ends";
   }
 }
 

@@ -81,6 +81,9 @@ struct LevelWorld : KitWorld {
     world.Step(1.0 / 60);
     mixer.Advance(1.0 / 60);
   }
+  void RunFor(double seconds) {
+    for (int i = 0; i < seconds * 60; ++i) Frame();
+  }
   // Runs until the condition holds (at most `seconds`).
   bool RunUntil(const std::function<bool()>& done, double seconds = 20) {
     for (int i = 0; i < seconds * 60; ++i) {
@@ -100,6 +103,15 @@ struct LevelWorld : KitWorld {
       if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio != StateAudio::Stop)
         out.push_back(p.get());
     return out;
+  }
+  // How many players are playing the looping slot (by the name it goes by) right now.
+  int PlayingLoops(const std::string& slot) const {
+    int n = 0;
+    for (const auto& p : audio->listAudioPlayers)
+      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio == StateAudio::Playing &&
+          p->Clip().Slot() == slot)
+        ++n;
+    return n;
   }
 };
 

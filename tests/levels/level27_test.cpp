@@ -1,6 +1,6 @@
-// Level 27's sound beyond its screenplay: the sea takes the music's place while the level is shown, and
-// leaving gives the music back whatever became of the sea by then. Its real figure plays on a bare gameplay
-// hub with short recipes in place of its sounds.
+// Level 27's sound beyond its screenplay: the sea takes the music's place while the level is shown, even when
+// the level starts as the screens switch tracks, and leaving gives the music back whatever became of the sea.
+// Its real figure plays on a bare gameplay hub with short recipes in place of its sounds.
 #include <fstream>
 #include <functional>
 
@@ -57,6 +57,8 @@ struct Level27Run : kit_test::KitWorld {
     std::filesystem::create_directories(dir / "sounds");
     std::ofstream(dir / "sounds/hum.yaml")
         << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
+    std::ofstream(dir / "sounds/tune.yaml")
+        << "layers: [{osc: triangle, freq: 220, length: 1}]\nlength: 1\nloop: true\n";
     sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
     world.Provide(&rigs);
     world.Provide(&mixer);
@@ -105,6 +107,16 @@ TEST(Level27, LeavingGivesBackTheMusicWhateverBecameOfTheSea) {
     EXPECT_EQ(run.Music(), StateAudio::Playing) << what;
     EXPECT_EQ(run.LoopsHeld(), 0) << what << ": the sea plays on";
   }
+}
+
+// Shown from the home screen, the level starts while the gameplay track is still fading in; the track's
+// switch must not start the music again over the sea.
+TEST(Level27, TheSeaWaitsForATrackStillFadingIn) {
+  Level27Run run;
+  run.audio->PlayMusicFade(eng::AudioClipRef("audioMusicMain", "tune"), 1, 0.5f);
+  run.RunFor(1.0);
+  EXPECT_EQ(run.Music(), StateAudio::Pause);
+  EXPECT_EQ(run.LoopsHeld(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "engine/assets/loader.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "engine/skeleton/skeleton_data.hpp"
+#include "kit/character.hpp"
 
 namespace kit {
 
@@ -12,6 +15,16 @@ void MissingPart(const eng::Component& owner, const std::string& part) {
     if (auto source = eng::SourceTemplateOf(*o)) file = source->File().string();
   throw eng::ContentError(file, 0, part,
                           "'" + owner.GetObject().Path() + "' needs a " + part + " and has none");
+}
+
+Character& RequiredFigure(const eng::Handle<Character>& figure, const eng::Component& owner,
+                          const std::string& field, std::initializer_list<const char*> acts) {
+  Character& character = Required(figure, owner, field);
+  const auto& data = character.Skeleton().skeletonData;
+  for (const char* act : acts)
+    if (!data || !data->FindAnimation(act))
+      MissingPart(owner, std::string("animation '") + act + "' on " + character.GetObject().Path());
+  return character;
 }
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "figure_rig.hpp"
 #include "kit/bg_scroll_movement.hpp"
 #include "kit/character.hpp"
+#include "kit/content_fault.hpp"
 #include "kit/controll_interactive_in_game.hpp"
 #include "kit/hint_controll.hpp"
 #include "kit/object_drag_near_target.hpp"
@@ -86,6 +87,31 @@ TEST_F(ContentFixture, AMisspeltFieldOrValueFailsAtItsLine) {
     } catch (const eng::ContentError& e) {
       EXPECT_EQ(e.Line(), c.line) << c.name;
       EXPECT_EQ(e.Name(), c.name);
+    }
+  }
+}
+
+// A level script asks for its figures with the acts it plays on them; a template that leaves one out fails as
+// the level starts, naming what it lacks, instead of stalling a reaction later.
+TEST_F(ContentFixture, AFigureWithoutAnActItsLevelPlaysFailsNamingTheAct) {
+  eng::Object& level = Build(R"(
+name: Level
+children:
+  - name: man
+    components:
+      - SkeletonAnimation: {skeletonData: figure.rig.yaml, animationName: Idle, loop: true}
+      - Character: {}
+)");
+  const eng::Handle<Character> man(*level.Find("man")->Get<Character>());
+  const eng::Component& owner = *man;
+  EXPECT_EQ(&kit::RequiredFigure(man, owner, "man", {"Idle", "Walk"}), man.get());
+  const std::pair<eng::Handle<Character>, const char*> faults[] = {{man, "'Jump'"}, {{}, "man"}};
+  for (const auto& [figure, named] : faults) {
+    try {
+      kit::RequiredFigure(figure, owner, "man", {"Idle", "Jump"});
+      ADD_FAILURE() << named << ": no error";
+    } catch (const eng::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
     }
   }
 }

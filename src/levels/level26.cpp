@@ -3,14 +3,11 @@
 // flies off and comes back round. The catapult he aims at the gull straight up through his own balloon:
 // the gull flies off, the air hisses out, and he falls past the clouds onto a meadow, where the basket
 // bursts in two.
-#include <initializer_list>
 #include <string>
 
 #include "core/level_script.hpp"
 #include "core/tween_extension.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
-#include "engine/skeleton/skeleton_data.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/bg_scroll_movement.hpp"
@@ -69,9 +66,9 @@ class Level26 : public LevelScript {
   // A template that lacks a part or an act of a figure is refused as the level starts.
   void Start() override {
     LevelScript::Start();
-    CheckFigure(gameplayCharacter, "gameplayCharacter",
-                {"Idle", "Fish", "Happy", "SungCaoSu", "Drop", "Landing"});
-    CheckFigure(birdCharacter, "birdCharacter", {"Idle", "Fly", "Fly_Fish"});
+    kit::RequiredFigure(gameplayCharacter, *this, "gameplayCharacter",
+                        {"Idle", "Fish", "Happy", "SungCaoSu", "Drop", "Landing"});
+    kit::RequiredFigure(birdCharacter, *this, "birdCharacter", {"Idle", "Fly", "Fly_Fish"});
     for (const auto& [part, name] :
          {std::pair{&pointBirdMoveToFish, "pointBirdMoveToFish"},
           std::pair{&pointBirdMoveOutRight, "pointBirdMoveOutRight"},
@@ -102,14 +99,6 @@ class Level26 : public LevelScript {
   }
 
  private:
-  void CheckFigure(const eng::Handle<Character>& figure, const char* field,
-                   std::initializer_list<const char*> acts) const {
-    const auto& data = kit::Required(figure, *this, field).Skeleton().skeletonData;
-    for (const char* act : acts)
-      if (!data || !data->FindAnimation(act))
-        kit::MissingPart(*this, std::string("animation '") + act + "' on " + figure->GetObject().Path());
-  }
-
   void StartCalling() {
     InvokeRepeating(
         kCallName, [this] { PlaySoundLoop(); }, kCallFirst, kCallPeriod);

@@ -2,14 +2,11 @@
 // wine does nothing to him. Handed the magnifying glass, he peers at his shirt through it; the sunlight it
 // gathers burns a spot that smokes, and he beats it out. Dropped up on the sun, the glass hangs there and
 // pours the whole sun down on him in one beam: he goes up in flames, burns out charred, and keels over.
-#include <initializer_list>
 #include <string>
 
 #include "core/level_script.hpp"
 #include "engine/draw/particle_system.hpp"
 #include "engine/scene/object.hpp"
-#include "engine/skeleton/skeleton_animation.hpp"
-#include "engine/skeleton/skeleton_data.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
@@ -64,11 +61,8 @@ class Level27 : public LevelScript {
   // A template that lacks a part or an act of his figure is refused as the level starts.
   void Start() override {
     LevelScript::Start();
-    const auto& data = kit::Required(gameplayCharacter, *this, "gameplayCharacter").Skeleton().skeletonData;
-    for (const char* act : {"Idle1", "UongRuou", "KinhLup1", "DapLua", "KinhLup2", "Scare", "Die"})
-      if (!data || !data->FindAnimation(act))
-        kit::MissingPart(*this,
-                         std::string("animation '") + act + "' on " + gameplayCharacter->GetObject().Path());
+    kit::RequiredFigure(gameplayCharacter, *this, "gameplayCharacter",
+                        {"Idle1", "UongRuou", "KinhLup1", "DapLua", "KinhLup2", "Scare", "Die"});
     kit::Required(chaiRuouDrag, *this, "chaiRuouDrag");
     kit::Required(kinhLupDrag, *this, "kinhLupDrag");
     kit::Required(fxFireSmall, *this, "fxFireSmall");

@@ -1,8 +1,8 @@
-// Level 26: a man floats under his hot-air balloon high above the clouds, a gull riding on top of it, and
-// every few seconds he calls up to it. Held up, the fish only feeds the gull: it swoops down, snatches it,
-// flies off and comes back round. The catapult he aims at the gull straight up through his own balloon:
-// the gull flies off, the air hisses out, and he falls past the clouds onto a meadow, where the basket
-// bursts in two.
+// Level 26: a man floats under his hot-air balloon high above the clouds, a gull perched on the burner's
+// frame over his head, and every few seconds he calls up to it. Held up, the fish only feeds the gull: it
+// swoops down, snatches it, flies off and comes back round. The catapult he aims at the gull over his head:
+// it ducks away, the pebble goes on up through his own balloon, the air hisses out, and he falls past the
+// clouds onto a meadow, where the basket bursts in two.
 #include <string>
 
 #include "core/level_script.hpp"

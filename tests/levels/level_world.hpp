@@ -1,7 +1,7 @@
 // A level of the game on a bare gameplay hub, for the tests of a level's own logic: its figures and rigs come
 // from the game's own files, the sounds are short recipes (a blip for what plays once, a hum for what
-// loops) behind the slots the level uses, and the mixer runs offline. A test builds its level from a
-// template of its own, with every field the script needs and bare objects for the rest.
+// loops, a tune for a second loop) behind the slots the level uses, and the mixer runs offline. A test builds
+// its level from a template of its own, with every field the script needs and bare objects for the rest.
 #pragma once
 #include <filesystem>
 #include <fstream>
@@ -47,6 +47,8 @@ struct LevelWorld : KitWorld {
     std::ofstream(dir / "sounds/blip.yaml") << "layers: [{osc: sine, freq: 440, length: 0.3}]\nlength: 0.3\n";
     std::ofstream(dir / "sounds/hum.yaml")
         << "layers: [{osc: sine, freq: 110, length: 1}]\nlength: 1\nloop: true\n";
+    std::ofstream(dir / "sounds/tune.yaml")
+        << "layers: [{osc: triangle, freq: 220, length: 1}]\nlength: 1\nloop: true\n";
     sounds = std::make_unique<eng::AudioLibrary>(dir / "sounds");
     world.Install<eng::AnimatorSystem>();
     world.Provide(&rigs);
@@ -60,6 +62,9 @@ struct LevelWorld : KitWorld {
     audio->audioClipData = clips;
     manager.SetActive(true);
   }
+
+  // A looping clip for a slot: the hum, or the tune for a second loop that must differ from it.
+  static eng::AudioClipRef Loop(const char* slot, const char* recipe = "hum") { return {slot, recipe}; }
 
   // Builds the level from its template, lets `prepare` finish what the template cannot say, and makes it
   // the hub's current level, which starts it.
@@ -103,6 +108,13 @@ struct LevelWorld : KitWorld {
       if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio != StateAudio::Stop)
         out.push_back(p.get());
     return out;
+  }
+  // How many looping players are in that state.
+  int Loops(StateAudio state) const {
+    int n = 0;
+    for (const auto& p : audio->listAudioPlayers)
+      if (p && p->typeAudio == TypeAudio::SoundLoop && p->stateAudio == state) ++n;
+    return n;
   }
   // How many players are playing the looping slot (by the name it goes by) right now.
   int PlayingLoops(const std::string& slot) const {

@@ -42,14 +42,18 @@ class Level18 : public LevelScript {
   }
 
  protected:
+  // A template that leaves out a part, an act of a figure, the second splat or the second reward is a fault
+  // as the level is built, not a run that stalls later.
   void Awake() override {
     LevelScript::Awake();
-    kit::Required(gameplayCharacter, *this, "gameplayCharacter");
-    kit::Required(girlCharacter, *this, "girlCharacter");
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Idle", "Idle_G1", "Idle_G2"});
+    kit::RequireActs(girlCharacter, *this, "girlCharacter", {"Idle", "Happy_1", "Happy_2", "Die"});
     kit::Required(thanhSatNhoDrag, *this, "thanhSatNhoDrag");
     kit::Required(boxDrop, *this, "boxDrop");
     kit::Required(satNhoTemp, *this, "satNhoTemp");
     kit::Required(satToTemp, *this, "satToTemp");
+    if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (the spot on the girder)");
+    if (itemCollectEndLevelsConfig.size() < 2) kit::MissingPart(*this, "second end item");
   }
 
   eng::Routine ActionGame() override {

@@ -52,7 +52,7 @@ class Level18 : public LevelScript {
     kit::Required(boxDrop, *this, "boxDrop");
     kit::Required(satNhoTemp, *this, "satNhoTemp");
     kit::Required(satToTemp, *this, "satToTemp");
-    if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (the spot on the girder)");
+    if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (the spatter beside her)");
     if (itemCollectEndLevelsConfig.size() < 2) kit::MissingPart(*this, "second end item");
   }
 

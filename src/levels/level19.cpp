@@ -15,20 +15,20 @@ class Level19 : public LevelScript {
  public:
   eng::Handle<Character> humanCharacter;  // the man, who throws
   eng::Handle<Character> dogCharacter;
-  eng::Handle<Character>
-      phaoCharacter;                 // the firecracker (phao) at his feet, shown only while its fuse burns
-  eng::Handle<ObjectDrag> ruouDrag;  // the bottle of wine (ruou); the firecracker has no field
+  // the firecracker (phao) at his feet, shown only while its fuse burns
+  eng::Handle<Character> phaoCharacter;
+  eng::Handle<ObjectDrag> ruouDrag;          // the bottle of wine (ruou); the firecracker has no field
   eng::Handle<eng::Object> pointDogMoveOut;  // where the dog runs to fetch, out of the garden
   eng::Handle<eng::Object> pointPlacePhao;   // where the firecracker goes off
   eng::Handle<eng::Object> dropHumanObject;  // the drop target on the man; off while he throws the bone
   float timeTungHungSangNem = 0;             // how long he tosses the bone (tung hung) before a throw (nem)
   float timeWaitNext = 0;                    // how long the dog sits before the next throw
   float timeWaitNemPhao2 = 0;                // from the start of the firecracker's throw to the dog's run
-  eng::Handle<eng::ParticleSystem> fxExplosion;
-  float speedDog = 0;           // units a second of every run of the dog
-  eng::Vec2 posDogStart;        // where the dog sits, captured at start
-  bool isDropWine = false;      // he is drinking the wine
-  bool isDropBomb = false;      // he has the firecracker; set for good
+  eng::Handle<eng::ParticleSystem> fxExplosion;  // sparks and clods; its child figure is the bang itself
+  float speedDog = 0;                            // units a second of every run of the dog
+  eng::Vec2 posDogStart;                         // where the dog sits, captured at start
+  bool isDropWine = false;                       // he is drinking the wine
+  bool isDropBomb = false;                       // he has the firecracker; set for good
   std::string nameHumanAction;  // what he goes back to after a drink: "Happy" while the dog fetches
 
   void CaseFail() {

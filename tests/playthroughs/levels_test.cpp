@@ -176,6 +176,10 @@ TEST_P(EveryLevel, RandomInputLeavesItWinnable) {
     GameRun run(level, seed);
     ASSERT_EQ(run.Do(fmt::format("level {}\nwait 1.5\nmonkey 12\nwait 4\n", level)), "") << run.Tail();
     if (run.Saw("analytics", WinEvent(level))) continue;  // the monkey found the trick
+    if (run.LevelWon()) {  // ... late: the reaction is still playing out, and the win must come of it
+      EXPECT_EQ(run.Do(fmt::format("until analytics {} 60\n", WinEvent(level))), "") << run.Tail();
+      continue;
+    }
     EXPECT_EQ(run.FollowHintsToTheWin(level), "") << "seed " << seed << "\n" << run.Tail();
   }
 }

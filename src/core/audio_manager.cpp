@@ -112,6 +112,8 @@ void AudioManager::PlayMusicFade(const eng::AudioClipRef& clip, float volumn, fl
       .RealTime();
 }
 
+bool AudioManager::IsSwitchingMusic() { return GetWorld().Get<eng::TweenSystem>().IsTweening("FadeMusic"); }
+
 void AudioManager::PlayMusic(const eng::AudioClipRef& clip, float /*volumn*/) {
   GetWorld().Get<eng::TweenSystem>().Kill("FadeMusic");
   if (SayIfEmpty(clip)) return;

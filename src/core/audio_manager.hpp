@@ -36,6 +36,8 @@ class AudioManager : public Singleton<AudioManager> {
   // music player's full volume and fades to volumn over the other half. The track already playing is left
   // alone.
   void PlayMusicFade(const eng::AudioClipRef& clip, float volumn, float timeFade);
+  // Whether such a switch is still under way (it plays its new track when half done, whatever paused it).
+  bool IsSwitchingMusic();
   // Switches the music at once, unless clip already plays; the volume argument is not used.
   void PlayMusic(const eng::AudioClipRef& clip, float volumn);
 

@@ -30,6 +30,11 @@ void LevelScript::SetInteractive(bool on) {
   controllInteractiveInGame->UpdateStateDropBoxAndPickInteractive(on);
 }
 
+eng::Routine LevelScript::PauseMusicForTheLevel() {
+  if (Audio().IsSwitchingMusic()) co_await eng::WaitWhile([] { return Audio().IsSwitchingMusic(); });
+  Audio().Pause(TypeAudio::Music);
+}
+
 AudioManager& LevelScript::Audio() {
   AudioManager* audio = AudioManager::Instance();
   if (!audio) throw std::logic_error("the scene has no AudioManager");

@@ -78,6 +78,11 @@ class LevelScript : public LevelBase {
   // The world's tweens, for the moves and sequences a reaction builds itself.
   eng::TweenSystem& Tweens() { return GetWorld().Get<eng::TweenSystem>(); }
 
+  // Pauses the music under the level's own bed of sound. Shown from the home screen, a level starts while the
+  // gameplay track is still fading in, and that switch would undo a pause made before it ends: the pause
+  // waits for it (at once when no switch is under way).
+  eng::Routine PauseMusicForTheLevel();
+
   // The sound catalogue and its one-shots.
   static AudioManager& Audio();
   static const AudioClipData& Clips() { return Audio().Clips(); }

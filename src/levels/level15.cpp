@@ -78,7 +78,7 @@ class Level15 : public LevelScript {
 
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
-    Audio().Pause(TypeAudio::Music);
+    co_await PauseMusicForTheLevel();
     PlayOrResume(lanBienAudioPlayer, Clips().lanDuoiNuocAudioClip, 1);
   }
 

@@ -38,7 +38,7 @@ class Level16 : public LevelScript {
 
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
-    Audio().Pause(TypeAudio::Music);
+    co_await PauseMusicForTheLevel();
     PlayOrResume(gioDemLanhAudioPlayer, Clips().gioThoiGiuaTroiDongCoDonAudioClip);
     for (;;) {
       gameplayCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::No);

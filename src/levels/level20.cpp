@@ -81,7 +81,7 @@ class Level20 : public LevelScript {
     Fix(*chaiRuouDrag);
     if (!co_await Prologue()) co_return;
     Fix(*chaiRuouDrag);
-    Audio().Pause(TypeAudio::Music);
+    co_await PauseMusicForTheLevel();
     PlayOrResume(nhacBarAudioPlayer, Clips().nhacTrongBarAudioClip);
     bool drinkCounter = false;  // set after the first, third, fifth... wine drink
     for (;;) {

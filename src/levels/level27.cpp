@@ -70,13 +70,10 @@ class Level27 : public LevelScript {
     kit::Required(fxFireBigExtra, *this, "fxFireBigExtra");
   }
 
-  // The sea takes over from the music once the level is under way, and stays on to the end. Shown from the
-  // home screen, the level starts while the gameplay track is still fading in ("FadeMusic", the audio
-  // manager's switch of tracks), and a pause before the switch would be undone by it: the sea waits for it.
+  // The sea takes over from the music once the level is under way, and stays on to the end.
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
-    if (MusicSwitching()) co_await eng::WaitWhile([this] { return MusicSwitching(); });
-    Audio().Pause(TypeAudio::Music);
+    co_await PauseMusicForTheLevel();
     pausedMusic_ = true;
     PlayOrResume(bgBienAudioPlayer, Clips().bgBienAudioClip);
   }
@@ -92,8 +89,6 @@ class Level27 : public LevelScript {
   }
 
  private:
-  bool MusicSwitching() { return Tweens().IsTweening("FadeMusic"); }
-
   // The wine: a long swig, and nothing comes of it.
   eng::Routine HandleFail() {
     SetInteractive(false);

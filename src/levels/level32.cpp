@@ -86,7 +86,9 @@ class Level32 : public LevelScript {
 
   void HoldTouch(bool hold) {
     isHoldingTouch = hold;
-    if (auto& root = Morvane::Dev::Manager().touchInputObject) root->SetActive(!hold);
+    // As the game shuts down the manager may be gone before the level: nothing is left to give back then.
+    auto* gm = Morvane::Dev::GameManager::Instance();
+    if (auto* root = gm ? gm->touchInputObject.get() : nullptr) root->SetActive(!hold);
   }
 
   eng::Routine HandleCaseFail() {

@@ -143,7 +143,7 @@ class Level34 : public LevelScript {
     co_await eng::Wait(0.3f);
 
     treeCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
-    PutBack(*ngonDuocDrag);
+    co_await GlideBack(*ngonDuocDrag);  // seen going from his hand back down to the lawn
     SetInteractive(true);
   }
 

@@ -10,6 +10,8 @@
 #include "engine/tween/tween.hpp"
 
 namespace {
+// The tween of a switch of music tracks: started by PlayMusicFade, cut short by PlayMusic.
+constexpr const char* kFadeMusic = "FadeMusic";
 
 const char* PlayerName(TypeAudio type) {
   switch (type) {
@@ -95,7 +97,7 @@ void AudioManager::PlayMusicFade(const eng::AudioClipRef& clip, float volumn, fl
   AudioPlayer& music = MusicPlayer();
   if (music.Clip().SameSound(clip) && music.stateAudio == StateAudio::Playing) return;
   auto& tweens = GetWorld().Get<eng::TweenSystem>();
-  tweens.Kill("FadeMusic");
+  tweens.Kill(kFadeMusic);
   const eng::Handle<AudioPlayer> h(music);
   auto get = [h] { return h ? h->volume() : 0.f; };
   auto set = [h](float v) {
@@ -107,15 +109,15 @@ void AudioManager::PlayMusicFade(const eng::AudioClipRef& clip, float volumn, fl
         if (h) h->Play(clip, 1);
       })
       .Append(tweens.To<float>(get, set, music.volumeScale * volumn, timeFade / 2))
-      .Id("FadeMusic")
+      .Id(kFadeMusic)
       .Target(music)
       .RealTime();
 }
 
-bool AudioManager::IsSwitchingMusic() { return GetWorld().Get<eng::TweenSystem>().IsTweening("FadeMusic"); }
+bool AudioManager::IsSwitchingMusic() { return GetWorld().Get<eng::TweenSystem>().IsTweening(kFadeMusic); }
 
 void AudioManager::PlayMusic(const eng::AudioClipRef& clip, float /*volumn*/) {
-  GetWorld().Get<eng::TweenSystem>().Kill("FadeMusic");
+  GetWorld().Get<eng::TweenSystem>().Kill(kFadeMusic);
   if (SayIfEmpty(clip)) return;
   AudioPlayer& music = MusicPlayer();
   if (music.Clip().SameSound(clip) && music.stateAudio == StateAudio::Playing) return;

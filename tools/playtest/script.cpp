@@ -423,6 +423,14 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     Step();
   } else if (verb == "shot") {
     app_.Screenshot().WritePng(Word(line, 1));
+  } else if (verb == "frame") {
+    // frame CAPTION: keeps the next frame on the contact sheet under that caption, for a beat of the story
+    // that falls between two traced events. Not input.
+    std::string caption;
+    for (size_t i = 1; i < line.words.size(); ++i) caption += (i > 1 ? " " : "") + line.words[i];
+    if (caption.empty()) throw ScriptFailure(fmt::format("line {}: 'frame' takes a caption", line.number));
+    if (onInput) onInput(caption);
+    Step();
   } else {
     throw ScriptFailure(fmt::format("line {}: unknown command '{}'", line.number, verb));
   }

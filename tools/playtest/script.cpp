@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "core/game_manager.hpp"
+#include "core/gameplay_controller.hpp"
+#include "core/level_base.hpp"
 #include "core/ui_base.hpp"
 #include "engine/inspect/inspect.hpp"
 #include "engine/prefs/pref_store.hpp"
@@ -214,7 +216,15 @@ void ScriptRunner::FollowHint(const ScriptLine& line) {
       return nullptr;
     return hint;
   };
-  for (int i = 0, n = int(limit / kStep + 0.5); i < n && !showing(); ++i) Step();
+  // A level may act on the step the hand showed only at a moment of its own (a prop put down that waits for
+  // the end of the figure's cycle): once it is won there is nothing left to show.
+  const auto won = [] {
+    const auto* gm = Morvane::Dev::GameManager::Instance();
+    const auto* controller = gm ? gm->gameplayController.get() : nullptr;
+    return controller && controller->levelCurrent && controller->levelCurrent->isWined;
+  };
+  for (int i = 0, n = int(limit / kStep + 0.5); i < n && !showing() && !won(); ++i) Step();
+  if (won()) return;
   const HintControll* hint = showing();
   if (!hint) throw ScriptFailure(fmt::format("line {}: no hint shown within {} s", line.number, limit));
   const HintControll::Shown shown = hint->Showing();

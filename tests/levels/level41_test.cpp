@@ -53,7 +53,7 @@ children:
   - name: Monster
     active: false
     components:
-      - SkeletonAnimation: {skeletonData: levels/41/monster.figure.yaml, animationName: Run, loop: true}
+      - SkeletonAnimation: {skeletonData: levels/41/beast.rig.yaml, animationName: Run, loop: true}
       - Character: {}
   - name: Blood
     active: false

@@ -17,7 +17,7 @@ constexpr float kLaughPeriod = 3;  // seconds between laughs
 
 class Level52 : public LevelScript {
  public:
-  eng::Handle<Character> gameplayCharacter;  // the hunter with his block of ice, the chest and the beast in it
+  eng::Handle<Character> gameplayCharacter;  // the hunter, his block of ice and what is frozen in it
   eng::Handle<ObjectDrag> buaDrag;           // the hammer (bua)
 
   void CaseFail() {
@@ -40,7 +40,8 @@ class Level52 : public LevelScript {
   // not a stall later.
   void Awake() override {
     LevelScript::Awake();
-    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Idle", "DapBua", "BangTan", "Die_Loop"});
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
+                     {"Idle", "DapBua", "BangTan", "Die_Loop"});
     kit::Required(buaDrag, *this, "buaDrag");
   }
 

@@ -1,6 +1,6 @@
 // Level 52's own logic beyond its screenplay: his laugh is one repeating call, started again by every hammer
 // blow, so it never doubles up - not even when the blow lands before the idle routine has started it.
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/log/trace.hpp"
@@ -28,32 +28,17 @@ children:
 
 struct Level52Run : kit_test::LevelWorld {
   std::vector<double> laughs;  // when each laugh was heard, in seconds of the run
-  double now = 0;
 
-  Level52Run()
-      : LevelWorld({&AudioClipData::buaDapVaoBangAudioClip}) {
+  Level52Run() : LevelWorld({&AudioClipData::buaDapVaoBangAudioClip}) {
     clips->nhanVatCuoiKhiNhinKhoBauAudioClip = eng::AudioClipRef("nhanVatCuoiKhiNhinKhoBauAudioClip", "blip");
     eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
-      if (kind == "sound" && name == "nhanVatCuoiKhiNhinKhoBauAudioClip") laughs.push_back(now);
+      if (kind == "sound" && name == "nhanVatCuoiKhiNhinKhoBauAudioClip")
+        laughs.push_back(world.GetClock().Time());
     });
     Open(kLevel);
   }
   ~Level52Run() { eng::Trace::SetSink({}); }
 
-  void Step(double seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5); ++i) {
-      Frame();
-      now += 1.0 / 60;
-    }
-  }
-  // Runs until the hunter is told to play that animation (at most `seconds`).
-  bool StepUntil(const std::string& act, double seconds) {
-    for (int i = 0; i < seconds * 60; ++i) {
-      if (Figure("Hunter").animAction == act) return true;
-      Step(1.0 / 60);
-    }
-    return Figure("Hunter").animAction == act;
-  }
   // The laughs heard from `from` on, as times after it.
   std::vector<double> LaughsSince(double from) const {
     std::vector<double> out;
@@ -70,12 +55,12 @@ TEST(Level52, AfterEveryHammerBlowHeLaughsOnceASecondAfterTheResetAndThenEveryTh
   } cases[] = {{"before the idle routine has started the laugh", 0}, {"while he laughs", 5.5}};
   for (const auto& c : cases) {
     Level52Run run;
-    run.Step(c.blowAt);
+    run.RunFor(c.blowAt);
     run.Call("CaseFail");
-    ASSERT_TRUE(run.StepUntil("DapBua", 1)) << c.when;
-    ASSERT_TRUE(run.StepUntil("Idle", 5)) << c.when;
-    const double reset = run.now;
-    run.Step(7.5);
+    ASSERT_TRUE(run.RunUntil("Hunter", "DapBua", 1)) << c.when;
+    ASSERT_TRUE(run.RunUntil("Hunter", "Idle", 5)) << c.when;
+    const double reset = run.world.GetClock().Time();
+    run.RunFor(7.5);
     const std::vector<double> heard = run.LaughsSince(reset);
     ASSERT_EQ(heard.size(), 3u) << c.when;
     for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i], 1 + 3.0 * double(i), 0.05) << c.when;

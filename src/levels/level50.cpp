@@ -6,7 +6,10 @@
 // one and a shut cover round again with its next stretch (the template calls the two resets as it loops).
 #include "core/game_manager.hpp"
 #include "core/level_script.hpp"
+#include <vector>
+
 #include "engine/anim/animator.hpp"
+#include "engine/draw/renderer_component.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/touch/collider.hpp"
 #include "kit/bg_scroll_movement.hpp"
@@ -159,6 +162,7 @@ class Level50 : public LevelScript {
 
     if (isOpenNapCong) {
       SetInteractive(false);
+      MaskOnlyHer();
       maskHuman->SetActive(true);
       Win();
       PlaySound(Clips().nhanVatNuHoangMangAudioClip);
@@ -182,6 +186,17 @@ class Level50 : public LevelScript {
     bGScrollMovement->ResumeMovement();
     co_await eng::Wait(2);
     co_await MoveLocalTo(her, localPosStartHuman, bGScrollMovement->speedMovement);
+  }
+
+  // The hole's mask is for her alone. A level that slid in after the one before it has every drawing set to
+  // be drawn outside masks (the slide leaves them so), and the mask would cut a hole in the street itself.
+  void MaskOnlyHer() {
+    std::vector<eng::RendererComponent*> drawings;
+    GetObject().GetAllInChildren(drawings, true);
+    const eng::Object& her = humanCharacter->GetObject();
+    for (eng::RendererComponent* d : drawings)
+      d->maskInteraction = &d->GetObject() == &her ? eng::MaskInteraction::VisibleOutsideMask
+                                                    : eng::MaskInteraction::None;
   }
 
   // Her x between the window's two ends, both included.

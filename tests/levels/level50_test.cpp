@@ -5,6 +5,7 @@
 // sounds.
 #include <cmath>
 
+#include "engine/draw/renderer_component.hpp"
 #include "kit/bg_scroll_movement.hpp"
 #include "level_world.hpp"
 
@@ -105,6 +106,8 @@ struct Level50Run : kit_test::LevelWorld {
 
 TEST(Level50, AMissIsForgivenOnceTheStreetComesRoundAndTheNextStretchCanBeWon) {
   Level50Run run;
+  // As after the slide in from the level before: every drawing set to be drawn outside masks.
+  run.level->Get<LevelBase>()->SetMaskOutSize();
   ASSERT_TRUE(run.RunUntil("Woman", "Move"));
 
   // The pot dropped at once, while the window is still far ahead of her: it breaks and nothing else.
@@ -129,6 +132,10 @@ TEST(Level50, AMissIsForgivenOnceTheStreetComesRoundAndTheNextStretchCanBeWon) {
   ASSERT_TRUE(run.RunUntil("Woman", "Jump", 1));
   EXPECT_TRUE(run.Won());
   EXPECT_TRUE(run.Part("Street/Mask").ActiveSelf());
+  // The hole's mask hides her going down it, and cuts nothing out of the street.
+  EXPECT_EQ(run.Part("Woman").Get<eng::RendererComponent>()->maskInteraction,
+            eng::MaskInteraction::VisibleOutsideMask);
+  EXPECT_EQ(run.Part("Street/Tile").Get<eng::RendererComponent>()->maskInteraction, eng::MaskInteraction::None);
 }
 
 // The street is paused and she is put at the window's ends or just past them, so that the test at the end

@@ -4,10 +4,10 @@
 // down, she leaps back off the kerb to dodge it: onto the cover when it is shut (and she walks on), down the
 // hole when it is open. A pot dropped before or after her is only a broken pot; the street brings a whole
 // one and a shut cover round again with its next stretch (the template calls the two resets as it loops).
-#include "core/game_manager.hpp"
-#include "core/level_script.hpp"
 #include <vector>
 
+#include "core/game_manager.hpp"
+#include "core/level_script.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/draw/renderer_component.hpp"
 #include "engine/scene/object.hpp"
@@ -31,25 +31,25 @@ constexpr float kHintPotTo = 0.5f;
 
 class Level50 : public LevelScript {
  public:
-  eng::Handle<Character> humanCharacter;            // the walking woman
-  eng::Handle<Character> chauCayCharacter;          // the flowerpot (chau cay) on its bracket
-  eng::Handle<eng::Object> napCong;                 // the manhole cover (nap cong), moved by the slide
-  eng::Handle<eng::Object> napCongPickObject;       // where she lands when she dodges onto the shut cover
-  eng::Handle<eng::Animator> miengCongAC;           // the attention nudge of the manhole (mieng cong: its mouth)
-  eng::Handle<eng::Animator> chauHoaAC;             // the attention nudge of the pot (chau hoa: flowerpot)
-  eng::Handle<eng::Collider> miengCongCollider;     // the cover's tap
-  eng::Handle<eng::Collider> chauHoaCollider;       // the pot's tap
-  eng::Handle<eng::Object> pointLeftHumanJump;      // left end of the jump window (its world x)
-  eng::Handle<eng::Object> pointRightHumanJump;     // right end of the jump window (its world x)
-  eng::Handle<BGScrollMovement> bGScrollMovement;   // the street sliding by
-  eng::Handle<eng::Object> pointHumanJumpDie;       // where she ends up when she jumps down the open hole
-  eng::Handle<eng::Object> maskHuman;               // hides her below the hole's near lip as she drops in
-  float speedSlideNapCong = 0;                      // units a second of the cover's slide
-  float timeDelayHumanNeChauCay = 0;                // from the pot's drop to her dodge (ne: to dodge)
-  float jumpPower = 0;                              // height of the dodge onto the shut cover
-  float jumpPowerJumpDie = 0;                       // height of the dodge down the hole
-  float durationJump = 0;                           // of either dodge
-  eng::Ease easeJump = eng::Ease::Linear;           // of either dodge
+  eng::Handle<Character> humanCharacter;         // the walking woman
+  eng::Handle<Character> chauCayCharacter;       // the flowerpot (chau cay) on its bracket
+  eng::Handle<eng::Object> napCong;              // the manhole cover (nap cong), moved by the slide
+  eng::Handle<eng::Object> napCongPickObject;    // where she lands when she dodges onto the shut cover
+  eng::Handle<eng::Animator> miengCongAC;        // the attention nudge of the manhole (mieng cong: its mouth)
+  eng::Handle<eng::Animator> chauHoaAC;          // the attention nudge of the pot (chau hoa: flowerpot)
+  eng::Handle<eng::Collider> miengCongCollider;  // the cover's tap
+  eng::Handle<eng::Collider> chauHoaCollider;    // the pot's tap
+  eng::Handle<eng::Object> pointLeftHumanJump;   // left end of the jump window (its world x)
+  eng::Handle<eng::Object> pointRightHumanJump;  // right end of the jump window (its world x)
+  eng::Handle<BGScrollMovement> bGScrollMovement;  // the street sliding by
+  eng::Handle<eng::Object> pointHumanJumpDie;      // where she ends up when she jumps down the open hole
+  eng::Handle<eng::Object> maskHuman;              // hides her below the hole's near lip as she drops in
+  float speedSlideNapCong = 0;                     // units a second of the cover's slide
+  float timeDelayHumanNeChauCay = 0;               // from the pot's drop to her dodge (ne: to dodge)
+  float jumpPower = 0;                             // height of the dodge onto the shut cover
+  float jumpPowerJumpDie = 0;                      // height of the dodge down the hole
+  float durationJump = 0;                          // of either dodge
+  eng::Ease easeJump = eng::Ease::Linear;          // of either dodge
 
   eng::Vec2 localPosStartNapCong;
   eng::Vec2 localPosStartHuman;
@@ -158,7 +158,8 @@ class Level50 : public LevelScript {
 
     bGScrollMovement->PauseMovement();
     eng::Object& her = humanCharacter->GetObject();
-    const eng::Flag leapt = Completion(humanCharacter->SetActionCharacter("Jump", eng::Loop::No, Restart::Yes));
+    const eng::Flag leapt =
+        Completion(humanCharacter->SetActionCharacter("Jump", eng::Loop::No, Restart::Yes));
 
     if (isOpenNapCong) {
       SetInteractive(false);
@@ -195,8 +196,8 @@ class Level50 : public LevelScript {
     GetObject().GetAllInChildren(drawings, true);
     const eng::Object& her = humanCharacter->GetObject();
     for (eng::RendererComponent* d : drawings)
-      d->maskInteraction = &d->GetObject() == &her ? eng::MaskInteraction::VisibleOutsideMask
-                                                    : eng::MaskInteraction::None;
+      d->maskInteraction =
+          &d->GetObject() == &her ? eng::MaskInteraction::VisibleOutsideMask : eng::MaskInteraction::None;
   }
 
   // Her x between the window's two ends, both included.

@@ -1,8 +1,8 @@
 // Level 50's own logic beyond its screenplay: a pot dropped at the wrong moment leaves pot and cover out of
 // reach, and only the street's next stretch brings them back (its loop calls the two resets); and the pot
 // makes her dodge only while she is inside the jump window, both ends included, onto the shut cover or down
-// the open hole. The level's real figures play on a bare gameplay hub with short recipes in place of its
-// sounds.
+// the open hole, where the hole's mask hides her and nothing else. The level's real figures play on a bare
+// gameplay hub with short recipes in place of its sounds.
 #include <cmath>
 
 #include "engine/draw/renderer_component.hpp"
@@ -135,7 +135,8 @@ TEST(Level50, AMissIsForgivenOnceTheStreetComesRoundAndTheNextStretchCanBeWon) {
   // The hole's mask hides her going down it, and cuts nothing out of the street.
   EXPECT_EQ(run.Part("Woman").Get<eng::RendererComponent>()->maskInteraction,
             eng::MaskInteraction::VisibleOutsideMask);
-  EXPECT_EQ(run.Part("Street/Tile").Get<eng::RendererComponent>()->maskInteraction, eng::MaskInteraction::None);
+  EXPECT_EQ(run.Part("Street/Tile").Get<eng::RendererComponent>()->maskInteraction,
+            eng::MaskInteraction::None);
 }
 
 // The street is paused and she is put at the window's ends or just past them, so that the test at the end

@@ -185,7 +185,11 @@ eng::Routine HintControll::ClickHint(eng::Handle<eng::Object> pointClickObject) 
     eng::Sequence tap = Press(kAnglePress, 1);
     tap.AppendInterval(timeHoldClick);
     tap.Append(Press(kAngleRest, 0)).Id(kShow);
-    co_await tap;
+    // A target on the move (a prop riding a scrolling street) keeps the hand on it while it presses.
+    while (tap.IsActive()) {
+      if (pointClickObject) root.SetPosition(pointClickObject->Position());
+      co_await eng::NextFrame();
+    }
     HideAll();
     root.SetLocalScale({0, 0, 0});
     co_await eng::Wait(timeDelayNextHint);

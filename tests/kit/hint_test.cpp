@@ -161,6 +161,18 @@ TEST_F(HintFixture, ATapHintNeverWaitsForTheTutorials) {
   EXPECT_TRUE(Showing());
 }
 
+// A thing to tap that rides a scrolling background: the hand presses on it where it is, not where it was.
+TEST_F(HintFixture, ATapHintsHandStaysOnATargetOnTheMove) {
+  hint->ShowHintClick(target);
+  RunFor(0.05);
+  ASSERT_TRUE(Showing());
+  tweens.MoveX(target, 0, 1).Ease(eng::Ease::Linear);
+  RunFor(0.3);
+  ASSERT_TRUE(Showing());
+  EXPECT_NEAR(root.Position().x, target.Position().x, 0.05f) << "a frame behind it at most";
+  EXPECT_GT(target.Position().x, -1.5f) << "the target has moved well away from where the hand came";
+}
+
 TEST_F(HintFixture, AFigureHintCarriesAGhostInTheSamePose) {
   Tutorials(1, 1);
   eng::Object& dog = world.CreateObject("dog", &level);

@@ -231,19 +231,23 @@ class Level49 : public LevelScript {
     characterCHint->SetActive(false);
     CuCaiObjectScrollStart();
     PlayOrResume(huytSaoAudioPlayer, Clips().huytSaoDaiAudioClip, kVolumeWhistle);
-    AimHint();
-    StartRoutine(WatchMarks());
+    StartRoutine(AimHint());
   }
 
  private:
   static constexpr float kVolumeWhistle = 0.6f;
   static constexpr float kHalfWidthInView = 4.8f;  // of the scene, less a mole's half width
+  static constexpr float kSpaceToSpare = 0.25f;    // between radishes, more than a frame's scroll
+  static constexpr float kTimeAimHint = 0.25f;     // between two looks at what the hint should show
 
   // The field is one endless row: the radishes evenly spaced, and a radish that starts over lands one space
   // behind the last, so the spacing never changes. Spaced wider than his reach and his walk to the trap
-  // together, he is done with one radish (pulled, trapped) before the next comes within reach, so no two
-  // reactions ever share him. And the trap he left at the radish before is still in the field, in view,
-  // when the next comes within reach: the one that catches him is always one the player can see.
+  // together (with room to spare), he is done with one radish, pulled and trapped, before the next comes
+  // within reach. Closer, the next would reach him while he still walks away from the last; where the two
+  // waits ended in one frame, both reactions would start on him at once, and the animation one of them
+  // waits for (his death, say) would be cut short and never end. And the trap he left at the radish before
+  // must still be in the field when the next comes within reach, so that the one that catches him is always
+  // one the player can see.
   void CheckSpacing() {
     std::vector<float> xs;
     for (const auto& item : cuCaiItems) xs.push_back(item->GetObject().LocalPosition().x);
@@ -255,7 +259,7 @@ class Level49 : public LevelScript {
       if (std::abs(xs[i] - xs[i - 1] - space) > kSlack)
         LayoutFault(*this, "the radishes stand " + std::to_string(space) +
                                " apart (the run from start to end over their number) and two are not");
-    if (space <= distanceNeared + distanceFared)
+    if (space <= distanceNeared + distanceFared + kSpaceToSpare)
       LayoutFault(*this, "radishes closer than distanceNeared + distanceFared would reach him together");
     const float human = humanCharacter->GetObject().LocalPosition().x;
     if (human + distanceNeared - space <= pointReplayScrollCuCai->LocalPosition().x)
@@ -297,7 +301,6 @@ class Level49 : public LevelScript {
       });
     co_await Completion(pull);
     if (!item) co_return;
-    AimHint();
 
     WalkOn();
     eng::Flag behind;
@@ -320,7 +323,6 @@ class Level49 : public LevelScript {
 
     humanCharacter->SetDirectRight();
     cuCaiItemOld = item;
-    AimHint();
     WalkOn();
   }
 
@@ -351,10 +353,14 @@ class Level49 : public LevelScript {
   }
 
   // The hint drags a mole onto the radish that will catch him: the next one he reaches once a trap lies
-  // behind him, so before his first trap the one after the next. With a mole under that radish already, it
-  // only points at it: now watch.
-  void AimHint() {
-    if (hintsRefsArray.empty()) return;
+  // behind him, so before his first trap the one after the next; the mole is the one nearest to it that
+  // sits in its hill in view. With a mole under that radish already, the hint only points at it: now watch.
+  struct HintChoice {
+    Level49CuCaiItem* radish = nullptr;
+    ObjectDrag* mole = nullptr;
+    bool operator==(const HintChoice&) const = default;
+  };
+  HintChoice ChooseHint() const {
     const float human = humanCharacter->GetObject().LocalPosition().x;
     std::vector<Level49CuCaiItem*> ahead;
     for (const auto& item : cuCaiItems)
@@ -363,18 +369,12 @@ class Level49 : public LevelScript {
       return a->GetObject().LocalPosition().x < b->GetObject().LocalPosition().x;
     });
     const size_t pick = cuCaiItemOld ? 0 : 1;
-    if (ahead.size() <= pick) return;
-    Level49CuCaiItem& target = *ahead[pick];
-    HintsRefs& step = hintsRefsArray[0];
-    step.pointTarget = target.cuCaiCharacter->GetObject();
-    step.resultSpriteRenderer = {};
-    if (!target.isDroped)
-      if (ObjectDrag* mole = MoleAtHomeNear(target.GetObject().LocalPosition().x))
-        step.resultSpriteRenderer = mole->GetObject().GetInChildren<eng::SpriteRenderer>(true);
-    SetStateHint(0, false);
+    if (ahead.size() <= pick) return {};
+    Level49CuCaiItem* target = ahead[pick];
+    return {target, target->isDroped ? nullptr : MoleAtHomeNear(target->GetObject().LocalPosition().x)};
   }
 
-  // The mole nearest to x that sits in its own hill, on screen, for the hint to pick up.
+  // The mole nearest to x that sits in its own hill, in view.
   ObjectDrag* MoleAtHomeNear(float x) const {
     ObjectDrag* best = nullptr;
     float bestDistance = 0;
@@ -393,17 +393,23 @@ class Level49 : public LevelScript {
     return best;
   }
 
-  // Every mark the player makes turns the hint to what is left to do.
-  eng::Routine WatchMarks() {
-    for (;;) {
-      const int marked = CountMarked();
-      co_await eng::WaitUntil([this, marked] { return CountMarked() != marked; });
-      AimHint();
+  // Keeps the hint on what is left to do as the field goes by and the player drops moles: each new choice
+  // goes to the hint step, shown again at once when the player has asked for it.
+  eng::Routine AimHint() {
+    HintChoice shown;
+    while (!isWined) {
+      const HintChoice choice = ChooseHint();
+      if (choice.radish && !(choice == shown) && !hintsRefsArray.empty()) {
+        HintsRefs& step = hintsRefsArray[0];
+        step.pointTarget = choice.radish->cuCaiCharacter->GetObject();
+        step.resultSpriteRenderer = {};
+        if (choice.mole)
+          step.resultSpriteRenderer = choice.mole->GetObject().GetInChildren<eng::SpriteRenderer>(true);
+        SetStateHint(0, false);
+        shown = choice;
+      }
+      co_await eng::Wait(kTimeAimHint);
     }
-  }
-  int CountMarked() const {
-    return int(
-        std::count_if(cuCaiItems.begin(), cuCaiItems.end(), [](const auto& i) { return i->isDroped; }));
   }
 };
 

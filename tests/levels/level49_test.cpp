@@ -118,7 +118,7 @@ struct Level49Run : kit_test::LevelWorld {
   const std::string& Doing() { return Figure("Farmer").animAction; }
 };
 
-// Radishes 4 apart (12 from start to end over three) at x 3, 7, 11, coming at 8 units a second.
+// The radishes stand 4 apart: 12 from the start (x 6) to the end (x -6) over three of them.
 constexpr float kSpace = 4;
 
 TEST(Level49, LayoutsWhereReactionsWouldMeetOrTheTrapWouldScrollAwayAreRefusedAtLoad) {
@@ -128,7 +128,7 @@ TEST(Level49, LayoutsWhereReactionsWouldMeetOrTheTrapWouldScrollAwayAreRefusedAt
     const char* names;  // a word of the fault, or nullptr for a layout that loads
   };
   const Layout layouts[] = {
-      {"the game's spacing", 3, kSpace, 6, -6, 0, nullptr},
+      {"well spaced", 3, kSpace, 6, -6, 0, nullptr},
       // 2.5 apart with a reach and a walk to the hole of 1.5 each: the next radish would reach him while he
       // still walks away from the last, and two reactions would fight over his animations.
       {"radishes within reach together", 3, 2.5f, 1.5f, -6, 0, "reach him together"},

@@ -70,17 +70,17 @@ struct Level55Run : kit_test::LevelWorld {
 
 TEST(Level55, EveryRunBringsTheTargetBackBeforeTheNextOneEvenAfterAFail) {
   Level55Run run;
-  run.Open(LevelYaml("5.2"));
+  run.Open(LevelYaml("6.5"));
   EXPECT_FALSE(run.TargetShown()) << "hidden from the start, while she skis in";
   ASSERT_TRUE(run.RunUntil([&] { return run.TargetShown(); }, 3)) << "shown once she stops on the deck";
 
-  EXPECT_GE(run.ReturnsOfTheTarget(28), 4) << "hidden as she pushes off, back as she stops, run after run";
+  EXPECT_GE(run.ReturnsOfTheTarget(35), 4) << "hidden as she pushes off, back as she stops, run after run";
 
-  ASSERT_TRUE(run.RunUntil([&] { return run.TargetShown(); }, 6));
+  ASSERT_TRUE(run.RunUntil([&] { return run.TargetShown(); }, 8));
   run.Drag({4, 0}, {0, 1});
   ASSERT_EQ(run.Figure("Skier").animAction, "Shovel_Snow");
   ASSERT_TRUE(run.RunUntil("Skier", "Skiing_Loop", 10)) << "the runs go on after the shovel";
-  EXPECT_GE(run.ReturnsOfTheTarget(25), 3);
+  EXPECT_GE(run.ReturnsOfTheTarget(28), 3);
 }
 
 TEST(Level55, APauseBetweenRunsTooShortForHerToGetBackIsRefusedAsTheLevelIsBuilt) {

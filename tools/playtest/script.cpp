@@ -434,12 +434,11 @@ void ScriptRunner::Execute(const ScriptLine& line) {
   } else if (verb == "shot") {
     app_.Screenshot().WritePng(Word(line, 1));
   } else if (verb == "frame") {
-    // frame CAPTION: keeps the next frame on the contact sheet under that caption, for a beat of the story
-    // that falls between two traced events. Not input.
-    std::string caption;
-    for (size_t i = 1; i < line.words.size(); ++i) caption += (i > 1 ? " " : "") + line.words[i];
-    if (caption.empty()) throw ScriptFailure(fmt::format("line {}: 'frame' takes a caption", line.number));
-    if (onInput) onInput(caption);
+    // frame NOTE: keeps the next frame on the contact sheet, for a beat of the story that falls between two
+    // traced events. The sheet captions it plainly "beat", so that a sheet shown to a fresh reviewer tells
+    // the story by its pictures alone; the note is for the script's reader. Not input.
+    if (line.words.size() < 2) throw ScriptFailure(fmt::format("line {}: 'frame' takes a note", line.number));
+    if (onInput) onInput("beat");
     Step();
   } else {
     throw ScriptFailure(fmt::format("line {}: unknown command '{}'", line.number, verb));

@@ -236,7 +236,8 @@ class Level49 : public LevelScript {
 
  private:
   static constexpr float kVolumeWhistle = 0.6f;
-  static constexpr float kHalfWidthInView = 4.8f;  // of the scene, less a mole's half width
+  static constexpr float kHalfViewWidth = 5.4f;   // of the camera's view of the scene
+  static constexpr float kMoleHalfWidth = 0.6f;   // so that a mole in view is seen whole
   static constexpr float kSpaceToSpare = 0.25f;    // between radishes, more than a frame's scroll
   static constexpr float kTimeAimHint = 0.25f;     // between two looks at what the hint should show
 
@@ -374,6 +375,9 @@ class Level49 : public LevelScript {
     return {target, target->isDroped ? nullptr : MoleAtHomeNear(target->GetObject().LocalPosition().x)};
   }
 
+  // Half the width in view in the level's own units: the template may draw the whole field larger.
+  float HalfWidthInView() const { return kHalfViewWidth / GetObject().LocalScale().x - kMoleHalfWidth; }
+
   // The mole nearest to x that sits in its own hill, in view.
   ObjectDrag* MoleAtHomeNear(float x) const {
     ObjectDrag* best = nullptr;
@@ -384,7 +388,7 @@ class Level49 : public LevelScript {
       const bool home = o.ActiveSelf() && o.Parent() == &item->GetObject() && mole->collider2D &&
                         mole->collider2D->Enabled();
       const float at = item->GetObject().LocalPosition().x + o.LocalPosition().x;
-      if (!home || std::abs(at) > kHalfWidthInView) continue;
+      if (!home || std::abs(at) > HalfWidthInView()) continue;
       if (!best || std::abs(at - x) < bestDistance) {
         best = mole;
         bestDistance = std::abs(at - x);

@@ -1,6 +1,6 @@
 // Level 46: a snake charmer sits on his stool in the market square, his cobra asleep in its basket and a fat
-// fly buzzing about them. Hand him his flute and he plays: the cobra rises and sways to the tune, and sinks
-// back to sleep when he stops. Hand him the fly swatter and he goes after the fly; it settles on the sleeping
+// fly buzzing about them. Hand him his flute and he plays: the cobra rises and sways to the tune, then
+// snatches the flute, bonks him with its hood and plays on itself while he sits dazed. Hand him the fly swatter and he goes after the fly; it settles on the sleeping
 // cobra's head, he swats it, the fly gets away, and the cobra wakes up furious and bites him on the nose.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
@@ -44,7 +44,8 @@ class Level46 : public LevelScript {
   }
 
  private:
-  // He plays for a while, the cobra dancing, then stops: the tune is forgotten and the flute goes back.
+  // He plays, the cobra takes the flute off him and plays on; when the time is up the tune stops, the cobra
+  // sinks back to sleep and the flute goes back.
   eng::Routine HandleFail() {
     SetInteractive(false);
     PlayOrResume(thoiSaoAudioPlayer, Clips().thoiSaoAudioClip);

@@ -435,10 +435,10 @@ void ScriptRunner::Execute(const ScriptLine& line) {
     app_.Screenshot().WritePng(Word(line, 1));
   } else if (verb == "frame") {
     // frame NOTE: keeps the next frame on the contact sheet, for a beat of the story that falls between two
-    // traced events. The sheet captions it plainly "beat", so that a sheet shown to a fresh reviewer tells
+    // traced events. The sheet captions it plainly "(kept)", so that a sheet shown to a fresh reviewer tells
     // the story by its pictures alone; the note is for the script's reader. Not input.
     if (line.words.size() < 2) throw ScriptFailure(fmt::format("line {}: 'frame' takes a note", line.number));
-    if (onInput) onInput("beat");
+    if (onInput) onInput("(kept)");
     Step();
   } else {
     throw ScriptFailure(fmt::format("line {}: unknown command '{}'", line.number, verb));

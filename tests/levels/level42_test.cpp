@@ -1,12 +1,10 @@
 // Level 42's own logic beyond its screenplay, on a bare gameplay hub with the level's real figure: every shot
 // of the pistol is heard, not only the first; and the blood comes only once his fall has ended, not with the
 // marksman's shot.
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/log/trace.hpp"
 #include "level_world.hpp"
 
 namespace {
@@ -33,22 +31,16 @@ children:
 )";
 
 struct Level42Run : kit_test::LevelWorld {
-  std::vector<std::string> sounds;  // every one-shot asked for, by slot
-
   Level42Run() : LevelWorld({}) {
     for (auto [slot, name] : {std::pair{&AudioClipData::sungBanAudioClip, "sungBanAudioClip"},
                               std::pair{&AudioClipData::ngamBanAudioClip, "ngamBanAudioClip"},
                               std::pair{&AudioClipData::hoangHotAudioClip, "hoangHotAudioClip"},
                               std::pair{&AudioClipData::tiengSniperAudioClip, "tiengSniperAudioClip"}})
       (*clips).*slot = eng::AudioClipRef(name, "blip");
-    eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
-      if (kind == "sound") sounds.emplace_back(name);
-    });
+    HearSounds();
     Open(kLevel);
     Frame();
   }
-  ~Level42Run() { eng::Trace::SetSink({}); }
-  long Heard(const char* slot) const { return std::count(sounds.begin(), sounds.end(), slot); }
   bool Bleeding() { return level->Find("Blood")->ActiveSelf(); }
 };
 

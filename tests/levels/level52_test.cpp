@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log/trace.hpp"
 #include "level_world.hpp"
 
 namespace {
@@ -27,24 +26,13 @@ children:
 )";
 
 struct Level52Run : kit_test::LevelWorld {
-  std::vector<double> laughs;  // when each laugh was heard, in seconds of the run
-
   Level52Run() : LevelWorld({&AudioClipData::buaDapVaoBangAudioClip}) {
     clips->nhanVatCuoiKhiNhinKhoBauAudioClip = eng::AudioClipRef("nhanVatCuoiKhiNhinKhoBauAudioClip", "blip");
-    eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
-      if (kind == "sound" && name == "nhanVatCuoiKhiNhinKhoBauAudioClip")
-        laughs.push_back(world.GetClock().Time());
-    });
+    HearSounds();
     Open(kLevel);
   }
-  ~Level52Run() { eng::Trace::SetSink({}); }
-
-  // The laughs heard from `from` on, as times after it.
   std::vector<double> LaughsSince(double from) const {
-    std::vector<double> out;
-    for (double t : laughs)
-      if (t >= from) out.push_back(t - from);
-    return out;
+    return HeardSince("nhanVatCuoiKhiNhinKhoBauAudioClip", from);
   }
 };
 

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/log/trace.hpp"
 #include "level_world.hpp"
 
 namespace {
@@ -34,26 +33,15 @@ children:
 )";
 
 struct Level53Run : kit_test::LevelWorld {
-  std::vector<double> kisses;  // when each kiss was heard, in seconds of the run
-
   Level53Run()
       : LevelWorld({&AudioClipData::nhanVatNuWowAudioClip, &AudioClipData::biDamXuyenQuaNguoiAudioClip,
                     &AudioClipData::nhanVatNamLaHetKhiChetAudioClip,
                     &AudioClipData::nhanVatNuNgoDocChetAudioClip}) {
     clips->tiengHonAudioClip = eng::AudioClipRef("tiengHonAudioClip", "blip");
-    eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
-      if (kind == "sound" && name == "tiengHonAudioClip") kisses.push_back(world.GetClock().Time());
-    });
+    HearSounds();
     Open(kLevel);
   }
-  ~Level53Run() { eng::Trace::SetSink({}); }
-
-  std::vector<double> KissesSince(double from) const {
-    std::vector<double> out;
-    for (double t : kisses)
-      if (t >= from) out.push_back(t - from);
-    return out;
-  }
+  std::vector<double> KissesSince(double from) const { return HeardSince("tiengHonAudioClip", from); }
 };
 
 TEST(Level53, AfterEveryDrinkTheKissIsHeardOnceASecondAfterTheResetAndThenEveryThreeSeconds) {

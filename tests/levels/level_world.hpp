@@ -3,12 +3,14 @@
 // loops, a tune for a second loop) behind the slots the level uses, and the mixer runs offline. A test builds
 // its level from a template of its own, with every field the script needs and bare objects for the rest.
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/assets/type_registry.hpp"
 #include "engine/audio/audio_library.hpp"
 #include "engine/audio/mixer.hpp"
+#include "engine/log/trace.hpp"
 #include "engine/skeleton/rig_library.hpp"
 #include "kit/character.hpp"
 
@@ -61,6 +64,34 @@ struct LevelWorld : KitWorld {
     audio = &manager.Add<AudioManager>();
     audio->audioClipData = clips;
     manager.SetActive(true);
+  }
+
+  ~LevelWorld() {
+    if (hearing_) eng::Trace::SetSink({});
+  }
+
+  // Every sound the level asks for, by slot, with the clock's time: kept from the call of HearSounds on.
+  struct HeardSound {
+    std::string slot;
+    double time;
+  };
+  std::vector<HeardSound> heard;
+  void HearSounds() {
+    hearing_ = true;
+    eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json&) {
+      if (kind == "sound") heard.push_back({std::string(name), world.GetClock().Time()});
+    });
+  }
+  // How often the slot was heard.
+  long Heard(std::string_view slot) const {
+    return std::count_if(heard.begin(), heard.end(), [&](const HeardSound& h) { return h.slot == slot; });
+  }
+  // When the slot was heard from `from` on, as times after it.
+  std::vector<double> HeardSince(std::string_view slot, double from) const {
+    std::vector<double> out;
+    for (const HeardSound& h : heard)
+      if (h.slot == slot && h.time >= from) out.push_back(h.time - from);
+    return out;
   }
 
   // A looping clip for a slot: the hum, or the tune for a second loop that must differ from it.
@@ -125,6 +156,9 @@ struct LevelWorld : KitWorld {
         ++n;
     return n;
   }
+
+ private:
+  bool hearing_ = false;
 };
 
 }  // namespace kit_test

@@ -51,6 +51,42 @@ std::optional<Placement> Place(const Affine& q, bool wholePixels) {
                    sy < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE};
 }
 
+struct Blit {
+  SDL_Rect source;
+  SDL_FRect target;
+};
+
+// Six vertices laid out as two triangles of an upright rectangle (bottom-left, bottom-right, top-right;
+// bottom-left, top-right, top-left) whose picture runs the same way as the screen: the copy that draws them,
+// its edges on whole pixels so that neighbouring pieces neither gap nor overlap.
+std::optional<Blit> UprightBlit(std::span<const TexturedVertex> v, PixelSize size, int pad) {
+  const auto same = [](float a, float b) { return std::abs(a - b) < 1e-3f; };
+  const auto equal = [&](const TexturedVertex& a, const TexturedVertex& b) {
+    return same(a.position.x, b.position.x) && same(a.position.y, b.position.y) && same(a.uv.x, b.uv.x) &&
+           same(a.uv.y, b.uv.y);
+  };
+  if (!equal(v[0], v[3]) || !equal(v[2], v[4])) return std::nullopt;
+  const TexturedVertex &a = v[0], &b = v[1], &c = v[2], &d = v[5];
+  if (!same(a.position.y, b.position.y) || !same(b.position.x, c.position.x) ||
+      !same(d.position.x, a.position.x) || !same(d.position.y, c.position.y))
+    return std::nullopt;
+  if (!same(a.uv.y, b.uv.y) || !same(b.uv.x, c.uv.x) || !same(d.uv.x, a.uv.x) || !same(d.uv.y, c.uv.y))
+    return std::nullopt;
+  const float x0 = std::min(a.position.x, c.position.x), x1 = std::max(a.position.x, c.position.x);
+  const float y0 = std::min(a.position.y, c.position.y), y1 = std::max(a.position.y, c.position.y);
+  // Mirrored either way: left to the triangles.
+  if ((c.position.x - a.position.x) * (c.uv.x - a.uv.x) <= 0) return std::nullopt;
+  if ((c.position.y - a.position.y) * (c.uv.y - a.uv.y) <= 0) return std::nullopt;
+  const float u0 = std::min(a.uv.x, c.uv.x), u1 = std::max(a.uv.x, c.uv.x);
+  const float w0 = std::min(a.uv.y, c.uv.y), w1 = std::max(a.uv.y, c.uv.y);
+  const float pw = float(size.width), ph = float(size.height);
+  const int sx0 = int(std::lround(pad + u0 * pw)), sx1 = int(std::lround(pad + u1 * pw));
+  const int sy0 = int(std::lround(pad + w0 * ph)), sy1 = int(std::lround(pad + w1 * ph));
+  const float tx0 = std::round(x0), tx1 = std::round(x1), ty0 = std::round(y0), ty1 = std::round(y1);
+  if (sx1 <= sx0 || sy1 <= sy0 || tx1 <= tx0 || ty1 <= ty0) return Blit{{0, 0, 0, 0}, {0, 0, 0, 0}};
+  return Blit{{sx0, sy0, sx1 - sx0, sy1 - sy0}, {tx0, ty0, tx1 - tx0, ty1 - ty0}};
+}
+
 }  // namespace
 
 struct Renderer::Impl {
@@ -202,14 +238,37 @@ void Renderer::DrawTriangles(TextureId id, std::span<const TexturedVertex> verti
   const SDL_Color colour{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
   auto& out = impl_->geometry;
   out.clear();
-  for (size_t i = 0; i + 2 < vertices.size(); i += 3)
+  auto flush = [&] {
+    if (out.empty()) return;
+    impl_->Clipped(
+        clip, [&] { SDL_RenderGeometry(impl_->renderer, texture, out.data(), int(out.size()), nullptr, 0); });
+    out.clear();
+  };
+  for (size_t i = 0; i + 2 < vertices.size();) {
+    // Handed many rectangles in one mesh, the software renderer drew parts of some from the wrong place of
+    // the picture (the centre of a sliced panel, at some sizes); there an upright rectangle is copied as one.
+    if (impl_->software && texture && i + 6 <= vertices.size()) {
+      if (const auto blit = UprightBlit(vertices.subspan(i, 6), impl_->textures->SizeOf(id),
+                                        impl_->textures->PaddingOf(id))) {
+        flush();
+        SDL_SetTextureColorMod(texture, colour.r, colour.g, colour.b);
+        SDL_SetTextureAlphaMod(texture, colour.a);
+        impl_->Clipped(clip,
+                       [&] { SDL_RenderCopyF(impl_->renderer, texture, &blit->source, &blit->target); });
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        i += 6;
+        continue;
+      }
+    }
     for (size_t k = i; k < i + 3; ++k) {
       const TexturedVertex& v = vertices[k];
       out.push_back(
           {{v.position.x, v.position.y}, colour, {offset.x + v.uv.x * scale.x, offset.y + v.uv.y * scale.y}});
     }
-  impl_->Clipped(
-      clip, [&] { SDL_RenderGeometry(impl_->renderer, texture, out.data(), int(out.size()), nullptr, 0); });
+    i += 3;
+  }
+  flush();
 }
 
 Image Renderer::ReadPixels() const {

@@ -1,8 +1,8 @@
-// Level 41: an electrician mends the wiring at the wall box of a cellar while, again and again, a shaggy
-// beast thunders after a mouse along the skirting behind him. Throw the breaker and the live wires in his
-// hands give him a shock; he shakes it off and works on. Put the cheese down on the floor by his feet and,
-// at the next chase, the mouse stops there to grab it: the beast, cutting straight for it, runs the man
-// down.
+// Level 41: an electrician up his stepladder mends the wiring at the wall box of a cellar while, again and
+// again, a shaggy beast thunders after a mouse along the skirting behind him. Throw the breaker and the live
+// wires in his hands give him a shock; he shakes it off and works on. Put the cheese down on the floor by his
+// ladder and, at the next chase, the mouse stops there to grab it: the beast, cutting straight for it, runs
+// the man down.
 #include "core/level_script.hpp"
 #include "core/widgets.hpp"
 #include "engine/scene/object.hpp"

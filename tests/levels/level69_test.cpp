@@ -41,7 +41,8 @@ struct Level69Run : kit_test::LevelWorld {
   }
   StateAudio Music() const { return audio->musicAudioPlayer->stateAudio; }
   size_t CreaksSince(double from) const {
-    return HeardSince("nguaGoCotKet1AudioClip", from).size() + HeardSince("nguaGoCotKet2AudioClip", from).size();
+    return HeardSince("nguaGoCotKet1AudioClip", from).size() +
+           HeardSince("nguaGoCotKet2AudioClip", from).size();
   }
   double Now() const { return world.GetClock().Time(); }
 };

@@ -61,7 +61,8 @@ TEST(Level70, ABeerStopsTheRoundAndANewOneBeginsWithAFullWhistle) {
     EXPECT_TRUE(run.ChompsSince(beer + 0.05).empty()) << c.when << ": a bite was heard while he drank";
 
     ASSERT_TRUE(run.RunUntil("Man", "An_Thit", kWhistle + 1)) << c.when;
-    EXPECT_NEAR(run.Now() - back, kWhistle, 0.15) << c.when << ": the whistle after the beer was not a full one";
+    EXPECT_NEAR(run.Now() - back, kWhistle, 0.15)
+        << c.when << ": the whistle after the beer was not a full one";
   }
 }
 
@@ -77,7 +78,8 @@ TEST(Level70, AfterEveryBeerThereIsOneRoundAndOneChompARound) {
   run.RunFor(3 * (kWhistle + 1.6));  // three rounds of whistle and meal
   const std::vector<double> chomps = run.ChompsSince(meal);
   ASSERT_EQ(chomps.size(), 3u) << "one bite a round";
-  for (size_t i = 0; i < chomps.size(); ++i) EXPECT_NEAR(chomps[i], kBite + double(i) * (kWhistle + 1.6), 0.1);
+  for (size_t i = 0; i < chomps.size(); ++i)
+    EXPECT_NEAR(chomps[i], kBite + double(i) * (kWhistle + 1.6), 0.1);
 }
 
 }  // namespace

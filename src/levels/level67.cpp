@@ -37,7 +37,8 @@ class Level67 : public LevelScript {
   // not a stall after the drop.
   void Awake() override {
     LevelScript::Awake();
-    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Watch_TV", "Drink_Cola", "Die", "Die_Loop"});
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
+                     {"Watch_TV", "Drink_Cola", "Die", "Die_Loop"});
     kit::Required(chaiNuocDrag, *this, "chaiNuocDrag");
   }
 

@@ -69,7 +69,8 @@ class Level68 : public LevelScript {
  private:
   eng::Routine HandleCaseFail() {
     SetInteractive(false);
-    co_await Completion(gameplayCharacter->SetActionCharacter("Keo_Than_Ong_Khoi", eng::Loop::No, Restart::Yes));
+    co_await Completion(
+        gameplayCharacter->SetActionCharacter("Keo_Than_Ong_Khoi", eng::Loop::No, Restart::Yes));
 
     PutBack(*thanDrag);
     gameplayCharacter->SetActionCharacter("Xuc_Than", eng::Loop::Yes, Restart::Yes);

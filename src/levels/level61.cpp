@@ -1,6 +1,6 @@
-// Level 61: a man plays catch in his back garden with his pet, a green beast twice his size. He whistles, then
-// throws what he holds; the beast snaps it out of the air and flicks it back to him. Whatever is dropped on
-// him while he whistles is what he throws next: the knife and the bread come back as they went, but the
+// Level 61: a man plays catch in his back garden with his pet, a green beast twice his size. He whistles,
+// then throws what he holds; the beast snaps it out of the air and flicks it back to him. Whatever is dropped
+// on him while he whistles is what he throws next: the knife and the bread come back as they went, but the
 // vase bursts in the beast's mouth, and the beast, furious, pounces and bites him.
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
@@ -12,19 +12,23 @@
 #include "kit/object_drag.hpp"
 
 // What is in the man's hand.
-enum class State61 { Banh = 0, Dao = 1, LoHoa = 2 };  // the bread (banh mi), the knife (dao), the vase (lo hoa)
+enum class State61 {
+  Banh = 0,
+  Dao = 1,
+  LoHoa = 2
+};  // the bread (banh mi), the knife (dao), the vase (lo hoa)
 
 class Level61 : public LevelScript {
  public:
-  eng::Handle<Character> gameplayCharacter;   // the man, with his pet and what flies between them
-  eng::Handle<ObjectDrag> banhMiDrag;         // the bread, on the table once he has swapped it for the knife
-  eng::Handle<ObjectDrag> daoDrag;            // the knife
-  eng::Handle<eng::Object> daoTrenTay;        // the knife in his hand (tren tay)
-  eng::Handle<eng::Object> loHoaTrenTay;      // the vase in his hand
-  eng::Handle<eng::Object> banhTrenTay;       // the bread in his hand
+  eng::Handle<Character> gameplayCharacter;    // the man, with his pet and what flies between them
+  eng::Handle<ObjectDrag> banhMiDrag;          // the bread, on the table once he has swapped it for the knife
+  eng::Handle<ObjectDrag> daoDrag;             // the knife
+  eng::Handle<eng::Object> daoTrenTay;         // the knife in his hand (tren tay)
+  eng::Handle<eng::Object> loHoaTrenTay;       // the vase in his hand
+  eng::Handle<eng::Object> banhTrenTay;        // the bread in his hand
   eng::Handle<eng::Collider> boxDropCollider;  // his drop target, open only while he whistles
-  float timeNextAction = 0;                   // seconds of whistling between two throws
-  eng::Handle<eng::Object> fxBlood;           // the spray at the bite
+  float timeNextAction = 0;                    // seconds of whistling between two throws
+  eng::Handle<eng::Object> fxBlood;            // the spray at the bite
   State61 state61 = State61::Banh;
 
   // The knife: the bread he held goes back on the table, and he will throw the knife.

@@ -8,6 +8,7 @@
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
+#include "kit/controll_interactive_in_game.hpp"
 
 class Level62 : public LevelScript {
  public:
@@ -36,6 +37,15 @@ class Level62 : public LevelScript {
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
                      {"ThanDenXuatHien", "Idle2", "Drink", "Die_Start"});
     kit::Required(voicePopup, *this, "voicePopup");
+  }
+
+  // The appearance switches interaction off at once, inside this activation; but the interaction switch
+  // sits after the script on the level's root and would gather the level's drinks and drop target only in
+  // its own Awake, after this, and a drink could be handed over while he is still coming out. It gathers
+  // them now.
+  void OnEnable() override {
+    if (controllInteractiveInGame) controllInteractiveInGame->UpdateRefs();
+    LevelScript::OnEnable();
   }
 
   // It plays once: he comes out, the bubble grows, and only then can he be offered a drink.

@@ -26,29 +26,29 @@ constexpr const char* kRightStone = "ObjectDragDaPhai";  // the loose stone on t
 
 class Level57 : public LevelScript {
  public:
-  eng::Handle<Character> gameplayCharacter;         // the hiker, with the boulder up the slope behind him
-  eng::Handle<Character> birdCharacter;             // the pigeon on the dead tree
-  eng::Handle<ObjectDrag> daLeftDrag;               // the left stone (da trai): the chock of the boulder
-  eng::Handle<ObjectDrag> daRightDrag;              // the right stone (da phai), lying loose on the path
-  eng::Handle<eng::Object> daOnGroundObject;        // the chock lying at his feet where it was dropped
-  eng::Handle<eng::SpriteRenderer> daDropSR;        // a thrown stone falling back from the tree
-  eng::Handle<eng::SpriteRenderer> cutChimSR;       // a bird dropping (cut chim) falling past him
-  eng::Handle<eng::SpriteRenderer> cutChimFlySR;    // the dropping let go in flight, onto his head
-  eng::Handle<eng::Object> pointCutChimStartIdle;   // under the bird on its branch
-  eng::Handle<eng::Object> pointCutChimEndIdle;     // on the path beside him
-  eng::Handle<eng::Object> pointDaDropStart;        // where a thrown stone hits the tree
-  eng::Handle<eng::Object> pointDaDropEnd;          // where it lands
-  float durationCutChimIdle = 0;                    // seconds of a dropping's fall
-  float durationDaDrop = 0;                         // seconds of a thrown stone's fall
-  float speedBird = 0;                              // units a second of the bird's flight
-  float timeDelayBirdJug = 0;                       // seconds between chirps
-  eng::Handle<eng::Object> pointChimIa;             // over his head, where the bird relieves itself (chim ia)
-  eng::Handle<eng::Object> pointChimOut;            // off over the ridge, where the bird flies away to
-  eng::Handle<eng::Object> pointCutChimChimIa;      // under the bird there
-  eng::Handle<eng::Object> pointCutChimOnHeadHuman; // the top of his head
-  eng::Vec2 posbirdStart;                           // the bird's place on its branch
-  AudioPlayerRef thoDocAudioPlayer;                 // his panting (tho doc)
-  bool soundBirdJugPlaying = false;                 // the chirp is scheduled
+  eng::Handle<Character> gameplayCharacter;        // the hiker, with the boulder up the slope behind him
+  eng::Handle<Character> birdCharacter;            // the pigeon on the dead tree
+  eng::Handle<ObjectDrag> daLeftDrag;              // the left stone (da trai): the chock of the boulder
+  eng::Handle<ObjectDrag> daRightDrag;             // the right stone (da phai), lying loose on the path
+  eng::Handle<eng::Object> daOnGroundObject;       // the chock lying at his feet where it was dropped
+  eng::Handle<eng::SpriteRenderer> daDropSR;       // a thrown stone falling back from the tree
+  eng::Handle<eng::SpriteRenderer> cutChimSR;      // a bird dropping (cut chim) falling past him
+  eng::Handle<eng::SpriteRenderer> cutChimFlySR;   // the dropping let go in flight, onto his head
+  eng::Handle<eng::Object> pointCutChimStartIdle;  // under the bird on its branch
+  eng::Handle<eng::Object> pointCutChimEndIdle;    // on the path beside him
+  eng::Handle<eng::Object> pointDaDropStart;       // where a thrown stone hits the tree
+  eng::Handle<eng::Object> pointDaDropEnd;         // where it lands
+  float durationCutChimIdle = 0;                   // seconds of a dropping's fall
+  float durationDaDrop = 0;                        // seconds of a thrown stone's fall
+  float speedBird = 0;                             // units a second of the bird's flight
+  float timeDelayBirdJug = 0;                      // seconds between chirps
+  eng::Handle<eng::Object> pointChimIa;            // over his head, where the bird relieves itself (chim ia)
+  eng::Handle<eng::Object> pointChimOut;           // off over the ridge, where the bird flies away to
+  eng::Handle<eng::Object> pointCutChimChimIa;     // under the bird there
+  eng::Handle<eng::Object> pointCutChimOnHeadHuman;  // the top of his head
+  eng::Vec2 posbirdStart;                            // the bird's place on its branch
+  AudioPlayerRef thoDocAudioPlayer;                  // his panting (tho doc)
+  bool soundBirdJugPlaying = false;                  // the chirp is scheduled
 
   // The bird's drop target hands over the stone it was given.
   void DropBird(eng::Object& objectDrag, int /*finger*/) {
@@ -92,23 +92,8 @@ class Level57 : public LevelScript {
 
   // One dropping falls past him, rests a moment on the path and fades; `callback` (may be empty) when done.
   void DropCutChim(std::function<void()> callback) {
-    eng::Object& dropping = cutChimSR->GetObject();
-    dropping.SetActive(true);
-    dropping.SetLocalPosition({pointCutChimStartIdle->LocalPosition().xy(), 0});
-    const eng::Handle<eng::Object> h(dropping);
-    Tweens()
-        .Sequence()
-        .Append(FadeSprite(*cutChimSR, 1, 0))
-        .Append(Tweens()
-                    .MoveLocal(dropping, {pointCutChimEndIdle->LocalPosition().xy(), 0}, durationCutChimIdle)
-                    .Ease(eng::Ease::Linear))
-        .AppendInterval(0.5f)
-        .Append(FadeSprite(*cutChimSR, 0, 0.5f))
-        .AppendCallback([h, callback = std::move(callback)] {
-          if (callback) callback();
-          if (h) h->SetActive(false);
-        })
-        .Target(dropping);
+    Fall(*cutChimSR, *pointCutChimStartIdle, *pointCutChimEndIdle, durationCutChimIdle, Settle::Yes,
+         std::move(callback));
   }
 
  protected:
@@ -125,8 +110,9 @@ class Level57 : public LevelScript {
     kit::Required(daDropSR, *this, "daDropSR");
     kit::Required(cutChimSR, *this, "cutChimSR");
     kit::Required(cutChimFlySR, *this, "cutChimFlySR");
-    for (const auto* point : {&pointCutChimStartIdle, &pointCutChimEndIdle, &pointDaDropStart, &pointDaDropEnd,
-                              &pointChimIa, &pointChimOut, &pointCutChimChimIa, &pointCutChimOnHeadHuman})
+    for (const auto* point :
+         {&pointCutChimStartIdle, &pointCutChimEndIdle, &pointDaDropStart, &pointDaDropEnd, &pointChimIa,
+          &pointChimOut, &pointCutChimChimIa, &pointCutChimOnHeadHuman})
       kit::Required(*point, *this, "a point of the bird's flight or of a fall");
   }
 
@@ -159,6 +145,27 @@ class Level57 : public LevelScript {
   }
 
  private:
+  enum class Settle { No, Yes };
+  // One fall: the sprite is shown at `from` and drops to `to` in `duration` s, linear; where it settles it
+  // lies there 0.5 s and fades out in 0.5 s. Then `done` (may be empty) and the sprite is hidden. The fall
+  // runs on by itself when the routine that started it is stopped.
+  void Fall(eng::SpriteRenderer& sprite, const eng::Object& from, const eng::Object& to, float duration,
+            Settle settle, std::function<void()> done) {
+    eng::Object& falling = sprite.GetObject();
+    falling.SetActive(true);
+    falling.SetLocalPosition({from.LocalPosition().xy(), 0});
+    auto fall = Tweens().Sequence();
+    fall.Append(FadeSprite(sprite, 1, 0))
+        .Append(Tweens().MoveLocal(falling, {to.LocalPosition().xy(), 0}, duration).Ease(eng::Ease::Linear));
+    if (settle == Settle::Yes) fall.AppendInterval(0.5f).Append(FadeSprite(sprite, 0, 0.5f));
+    const eng::Handle<eng::Object> h(falling);
+    fall.AppendCallback([h, done = std::move(done)] {
+          if (done) done();
+          if (h) h->SetActive(false);
+        })
+        .Target(falling);
+  }
+
   // An opacity tween of a sprite that may be gone first (the level left mid-fall).
   eng::Tween FadeSprite(eng::SpriteRenderer& sprite, float to, float duration) {
     const eng::Handle<eng::SpriteRenderer> h(sprite);
@@ -182,22 +189,7 @@ class Level57 : public LevelScript {
   // The stone hits the tree and falls back to the path; its fall runs on by itself.
   eng::Routine StoneFall() {
     SetInteractive(false);
-    eng::Object& stone = daDropSR->GetObject();
-    stone.SetActive(true);
-    stone.SetLocalPosition({pointDaDropStart->LocalPosition().xy(), 0});
-    const eng::Handle<eng::Object> h(stone);
-    Tweens()
-        .Sequence()
-        .Append(FadeSprite(*daDropSR, 1, 0))
-        .Append(Tweens()
-                    .MoveLocal(stone, {pointDaDropEnd->LocalPosition().xy(), 0}, durationDaDrop)
-                    .Ease(eng::Ease::Linear))
-        .AppendInterval(0.5f)
-        .Append(FadeSprite(*daDropSR, 0, 0.5f))
-        .AppendCallback([h] {
-          if (h) h->SetActive(false);
-        })
-        .Target(stone);
+    Fall(*daDropSR, *pointDaDropStart, *pointDaDropEnd, durationDaDrop, Settle::Yes, {});
     co_await eng::Wait(0.1f);
   }
 
@@ -215,21 +207,8 @@ class Level57 : public LevelScript {
   // arrival and on the dropping's.
   void BirdDrops(const eng::Flag& birdAway, const eng::Flag& onHead) {
     MoveLocalTo(birdCharacter->GetObject(), *pointChimOut, speedBird).OnComplete(birdAway.Setter());
-    eng::Object& dropping = cutChimFlySR->GetObject();
-    dropping.SetActive(true);
-    dropping.SetLocalPosition({pointCutChimChimIa->LocalPosition().xy(), 0});
-    const eng::Handle<eng::Object> h(dropping);
-    Tweens()
-        .Sequence()
-        .Append(FadeSprite(*cutChimFlySR, 1, 0))
-        .Append(Tweens()
-                    .MoveLocal(dropping, {pointCutChimOnHeadHuman->LocalPosition().xy(), 0}, durationCutChimIdle)
-                    .Ease(eng::Ease::Linear))
-        .AppendCallback([h, landed = onHead.Setter()] {
-          landed();
-          if (h) h->SetActive(false);
-        })
-        .Target(dropping);
+    Fall(*cutChimFlySR, *pointCutChimChimIa, *pointCutChimOnHeadHuman, durationCutChimIdle, Settle::No,
+         onHead.Setter());
   }
 
   eng::Routine HandleTrue() {

@@ -71,7 +71,8 @@ class Level58 : public LevelScript {
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Walk_Gay", "Walk_Ta", "Walk_Ta_Die"});
-    kit::RequireActs(demHoiCharacter, *this, "demHoiCharacter", {"Phao_Xi", "Phao_Xi_Idle", "Phao_Nguoi_Roi"});
+    kit::RequireActs(demHoiCharacter, *this, "demHoiCharacter",
+                     {"Phao_Xi", "Phao_Xi_Idle", "Phao_Nguoi_Roi"});
     kit::Required(taDrag, *this, "taDrag");
   }
 

@@ -52,6 +52,8 @@ class Level57 : public LevelScript {
 
   // The bird's drop target hands over the stone it was given.
   void DropBird(eng::Object& objectDrag, int /*finger*/) {
+    // The stone that bounces off the tree is the one thrown.
+    if (auto* look = objectDrag.Get<eng::SpriteRenderer>(); look && daDropSR) daDropSR->sprite = look->sprite;
     if (objectDrag.Name() == kLeftStone) {
       Throw(objectDrag);
       CaseTrue();

@@ -49,9 +49,8 @@ class Level65 : public LevelScript {
       const bool isMocThit = isXoThit;
       co_await gameplayCharacter->SetActionCharacter(isMocThit ? "Moc_Thit" : "Moc_Giun", eng::Loop::No,
                                                      Restart::Yes);
-      const auto cast =
-          gameplayCharacter->SetActionCharacter(isMocThit ? "NgoiCau_Vurn" : "NgoiCau_Fish", eng::Loop::No,
-                                                Restart::Yes);
+      const auto cast = gameplayCharacter->SetActionCharacter(isMocThit ? "NgoiCau_Vurn" : "NgoiCau_Fish",
+                                                              eng::Loop::No, Restart::Yes);
       if (cast)
         cast->OnEvent([blood = fxBlood](const eng::AnimationEvent& e) {
           if (e.name == "Can") {  // the catch bites him

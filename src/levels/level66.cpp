@@ -81,12 +81,13 @@ class Level66 : public LevelScript {
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
-                     {"Idle", "Monster_NgheNhac", "Girl_NgheNhac", "RacHat_1", "AnHat_1", "RacHat_2", "AnHat_2",
-                      "Die_Loop"});
+                     {"Idle", "Monster_NgheNhac", "Girl_NgheNhac", "RacHat_1", "AnHat_1", "RacHat_2",
+                      "AnHat_2", "Die_Loop"});
     kit::Required(thucAnNhoDrag, *this, "thucAnNhoDrag");
     kit::Required(phanSauTaiNgheObject, *this, "phanSauTaiNgheObject");
     // The far cup goes away again whenever the headphones have glided home.
-    kit::Required(taiNgheDrag, *this, "taiNgheDrag").callbackMoveBacked = [self = eng::Handle<Level66>(this)] {
+    kit::Required(taiNgheDrag, *this, "taiNgheDrag").callbackMoveBacked = [self =
+                                                                               eng::Handle<Level66>(this)] {
       if (self) self->DragEndTaiNghe();
     };
   }
@@ -102,8 +103,7 @@ class Level66 : public LevelScript {
 
   void OnDisable() override {
     LevelScript::OnDisable();
-    // The game shutting down takes the sound system with it before the level.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:

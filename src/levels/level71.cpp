@@ -40,9 +40,7 @@ class Level71 : public LevelScript {
   // again) even when a prop was handed over first, so the routine waits only for the monster of the level
   // before, never for an outcome. It sets the man's idle only when no outcome has set his act.
   eng::Routine ActionGame() override {
-    co_await eng::Wait(0.05f);
-    if (!GetObject().ActiveInHierarchy()) co_return;
-    if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+    if (!co_await PrologueBesideOutcomes()) co_return;
     co_await PauseMusicForTheLevel();
     PlayOrResume(tiengMuaAudioPlayer, Clips().tiengMuaAudioClip);
     if (!isWined && !Reacting()) gameplayCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
@@ -51,8 +49,7 @@ class Level71 : public LevelScript {
   void OnDisable() override {
     LevelScript::OnDisable();
     StopIfPlaying(tiengMuaAudioPlayer);
-    // The music comes back whatever happened; when the game is torn down there is no music to resume.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:
@@ -79,7 +76,7 @@ class Level71 : public LevelScript {
         if (e.name == "set_danh") {
           PlaySound(Clips().setDanhAudioClip);
         } else if (e.name == "set_danh_trung_nguoi") {  // the lightning hits him (trung nguoi)
-          PlaySound(Clips().namLaHetAudioClip);            // his scream (nam la het)
+          PlaySound(Clips().namLaHetAudioClip);         // his scream (nam la het)
         }
       });
     co_await Completion(die);

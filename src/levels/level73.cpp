@@ -91,7 +91,8 @@ class Level73 : public LevelScript {
     const auto fright = gameplayCharacter->SetActionCharacter("Die", eng::Loop::No, Restart::Yes);
     if (fright)
       fright->OnEvent([](const eng::AnimationEvent& e) {
-        if (e.name == "nv_trong_guong_xh") PlaySound(Clips().laHetNhinVaoGuongAudioClip);  // the ghost in the glass
+        if (e.name == "nv_trong_guong_xh")  // the ghost shows up in the glass
+          PlaySound(Clips().laHetNhinVaoGuongAudioClip);
       });
     co_await Completion(fright);
 

@@ -11,9 +11,9 @@
 
 class Level74 : public LevelScript {
  public:
-  eng::Handle<Character> boyCharacter;        // the boy
-  eng::Handle<ObjectDrag> muDrag;             // his cap (mu), the wrong prop
-  eng::Handle<eng::ParticleSystem> bloodFX;   // the spray of red where the hook catches him
+  eng::Handle<Character> boyCharacter;       // the boy
+  eng::Handle<ObjectDrag> muDrag;            // his cap (mu), the wrong prop
+  eng::Handle<eng::ParticleSystem> bloodFX;  // the spray of red where the hook catches him
 
   void CaseFail() {
     Lose();

@@ -40,9 +40,9 @@ children:
 
 constexpr double kBurst = 1.3;
 constexpr double kQuiet = 2;
-constexpr double kKnock = 0.5;   // into "Choc_Tran_Nha", when the handle hits the ceiling
-constexpr double kPoke = 1.6;    // the whole of "Choc_Tran_Nha"
-constexpr double kListen = 1;    // timeWaitChocTranNha
+constexpr double kKnock = 0.5;     // into "Choc_Tran_Nha", when the handle hits the ceiling
+constexpr double kPoke = 1.6;      // the whole of "Choc_Tran_Nha"
+constexpr double kListen = 1;      // timeWaitChocTranNha
 constexpr double kComeback = 0.5;  // the first quiet of the restarted routine, from his "Idle" on
 
 struct Level73Run : kit_test::LevelWorld {

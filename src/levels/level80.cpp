@@ -58,8 +58,12 @@ class Level80 : public LevelScript {
     kit::Required(queDrag, *this, "queDrag");
   }
 
+  // Her idle act bursts out laughing half a second into each five-second pass, just as the giggle is heard.
+  // The prologue may have waited out the monster's sequence meanwhile, so the act starts again with the
+  // giggling to keep the two together.
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
+    gameplayCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
     StartLaughing();
   }
 

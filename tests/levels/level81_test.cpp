@@ -1,6 +1,8 @@
-// Level 81's own logic beyond its screenplay: the roar of each run is stopped by a sequence once its clip's
-// length has passed, in game time. When the game runs slowed down the roar has long ended in real time by
-// then and its pooled player may be playing another sound: that stop must never reach it.
+// Level 81's own logic beyond its screenplay. The roar of each run is stopped by a sequence once its clip's
+// length has passed, in game time: when the game runs slowed down the roar has long ended in real time by
+// then and its pooled player may be playing another sound, which that stop must never reach. And the rider
+// stands frozen at the start while the monster is still about: a sign planted then must not leave his fall
+// frozen too.
 #include <fstream>
 
 #include "level_world.hpp"
@@ -54,6 +56,16 @@ TEST(Level81, TheStopOfAnEndedRoarNeverReachesTheNextSoundOfItsPlayer) {
   run.RunFor(0.6);
   EXPECT_EQ(next.State(), StateAudio::Playing) << "the late stop of the roar cut the next sound short";
   EXPECT_EQ(roar->Clip().Slot(), "next");
+}
+
+TEST(Level81, ASignPlantedWhileHeIsFrozenForTheMonsterStillSendsHimIntoThePit) {
+  kit_test::LevelWorld run({&AudioClipData::xeMotorDiToiAudioClip, &AudioClipData::laHetThamThietAudioClip});
+  run.SetNexting(true);
+  run.Open(kLevel);
+  run.RunFor(0.5);
+  ASSERT_EQ(run.Figure("Rider").animAction, "Move");
+  run.Call("CaseTrue");
+  EXPECT_TRUE(run.RunUntil("Rider", "Die_Loop", 5)) << "his fall stayed frozen with him";
 }
 
 }  // namespace

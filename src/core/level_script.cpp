@@ -35,6 +35,10 @@ eng::Routine LevelScript::PauseMusicForTheLevel() {
   Audio().Pause(TypeAudio::Music);
 }
 
+void LevelScript::ResumeMusic() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+}
+
 AudioManager& LevelScript::Audio() {
   AudioManager* audio = AudioManager::Instance();
   if (!audio) throw std::logic_error("the scene has no AudioManager");
@@ -65,16 +69,23 @@ void LevelScript::StartActionGame() {
 
 LevelScript::PrologueAwaiter LevelScript::Prologue() {
   auto goOn = std::make_shared<bool>(false);
-  return PrologueAwaiter(PrologueSteps(goOn), goOn);
+  return PrologueAwaiter(PrologueSteps(goOn, true), goOn);
 }
 
-eng::Routine LevelScript::PrologueSteps(std::shared_ptr<bool> goOn) {
+LevelScript::PrologueAwaiter LevelScript::PrologueBesideOutcomes() {
+  auto goOn = std::make_shared<bool>(false);
+  return PrologueAwaiter(PrologueSteps(goOn, false), goOn);
+}
+
+eng::Routine LevelScript::PrologueSteps(std::shared_ptr<bool> goOn, bool waitForOutcomes) {
   co_await eng::Wait(0.05);
   if (!GetObject().ActiveInHierarchy()) co_return;
   // A wait costs a frame even when its condition already holds, so each is entered only when needed.
   if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
-  if (Reacting()) co_await eng::WaitWhile([this] { return Reacting(); });
-  if (isWined) co_return;
+  if (waitForOutcomes) {
+    if (Reacting()) co_await eng::WaitWhile([this] { return Reacting(); });
+    if (isWined) co_return;
+  }
   *goOn = true;
 }
 

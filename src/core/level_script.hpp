@@ -53,6 +53,11 @@ class LevelScript : public LevelBase {
   // so that an outcome that arrived meanwhile keeps the animation it waits for. True: go on with the cycle.
   class PrologueAwaiter;
   PrologueAwaiter Prologue();
+  // The prologue of a routine that runs beside the outcomes (a level's weather, its journey, its night, or a
+  // cycle that its reactions wait on): wait 0.05 s; give up when the level is no longer active; wait until
+  // the monster's sequence has ended. It never waits for an outcome, so the routine runs under one that
+  // came first, won or not.
+  PrologueAwaiter PrologueBesideOutcomes();
 
   // Runs a reaction routine, counted as running until it ends or is stopped.
   eng::RoutineHandle StartReaction(eng::Routine reaction);
@@ -82,6 +87,9 @@ class LevelScript : public LevelBase {
   // gameplay track is still fading in, and that switch would undo a pause made before it ends: the pause
   // waits for it (at once when no switch is under way).
   eng::Routine PauseMusicForTheLevel();
+  // The music back on in the deactivation of a level that paused it, whatever happened; when the game is
+  // torn down the sound system has gone first and there is nothing to resume.
+  static void ResumeMusic();
 
   // The sound catalogue and its one-shots.
   static AudioManager& Audio();
@@ -148,7 +156,7 @@ class LevelScript : public LevelBase {
   }
 
  private:
-  eng::Routine PrologueSteps(std::shared_ptr<bool> goOn);
+  eng::Routine PrologueSteps(std::shared_ptr<bool> goOn, bool waitForOutcomes);
   eng::Routine Counted(eng::Routine reaction);
   int reactionsRunning_ = 0;
   std::vector<AudioPlayerRef> loops_;

@@ -1,6 +1,6 @@
-// Level 6: an angler whistles at the end of a jetty while a little fish and a shark swim the bay below. Hang the
-// worm on his hook and the little fish bites: he reels in a tiddler, shakes his head at it and throws it back.
-// Hang his lunch, the ham, on the hook and the shark takes it, yanks him off the jetty and he drowns.
+// Level 6: an angler whistles at the end of a jetty while a little fish and a shark swim the bay below. Hang
+// the worm on his hook and the little fish bites: he reels in a tiddler, shakes his head at it and throws it
+// back. Hang his lunch, the ham, on the hook and the shark takes it, yanks him off the jetty and he drowns.
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -8,18 +8,18 @@
 
 class Level6 : public LevelScript {
  public:
-  eng::Handle<ObjectDrag> giunDrag;                     // the worm, the wrong bait
-  eng::Handle<ObjectDrag> thitDrag;                     // the ham, the bait that brings the shark
-  eng::Handle<Character> caConCharacter;                // the little fish's figure
-  eng::Handle<Character> humanCharacter;                // the angler
-  eng::Handle<Character> waterCharacter;                // the splash where he goes in
-  eng::Handle<ObjectMoveToPath> caConObjectMovePath;    // the little fish on its swim
-  eng::Handle<ObjectMoveToPath> caMapbjectMovePath;     // the shark on its swim
-  eng::Handle<eng::Object> pointMocCau;                 // the hook: baits hang on it, fish swim to it
-  eng::Handle<eng::Object> pointCaTo;                   // the end of the line, where a caught fish hangs
-  float timeWaitFishingSmall = 3;                       // how long he holds up the tiddler
-  float timeDelaySortHuman = 0.5f;                      // from the shark's pull to his fall into the water
-  float speedFishMoveTo = 5;                            // a fish's dash to the bait
+  eng::Handle<ObjectDrag> giunDrag;                   // the worm, the wrong bait
+  eng::Handle<ObjectDrag> thitDrag;                   // the ham, the bait that brings the shark
+  eng::Handle<Character> caConCharacter;              // the little fish's figure
+  eng::Handle<Character> humanCharacter;              // the angler
+  eng::Handle<Character> waterCharacter;              // the splash where he goes in
+  eng::Handle<ObjectMoveToPath> caConObjectMovePath;  // the little fish on its swim
+  eng::Handle<ObjectMoveToPath> caMapbjectMovePath;   // the shark on its swim
+  eng::Handle<eng::Object> pointMocCau;               // the hook: baits hang on it, fish swim to it
+  eng::Handle<eng::Object> pointCaTo;                 // the end of the line, where a caught fish hangs
+  float timeWaitFishingSmall = 3;                     // how long he holds up the tiddler
+  float timeDelaySortHuman = 0.5f;                    // from the shark's pull to his fall into the water
+  float speedFishMoveTo = 5;                          // a fish's dash to the bait
 
   AudioPlayerRef huytSaoAudioPlayer;  // his whistle
 
@@ -129,8 +129,8 @@ eng::Routine Level6::HandleTrue() {
   HangCaught(caMapbjectMovePath->GetObject());
   thitDrag->GetObject().SetActive(false);
   PlaySound(Clips().keoCaNhoLenAudioClip);
-  const eng::Flag pulledIn = Completion(
-      humanCharacter->SetActionCharacter("Fishing_Big_Start", eng::Loop::No, Restart::Yes));
+  const eng::Flag pulledIn =
+      Completion(humanCharacter->SetActionCharacter("Fishing_Big_Start", eng::Loop::No, Restart::Yes));
   co_await eng::Wait(timeDelaySortHuman);
 
   PlaySound(Clips().laHetKhiVapNgaAudioClip);

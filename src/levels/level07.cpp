@@ -1,6 +1,6 @@
-// Level 7: a mechanic tinkers with an engine on its stand, plugged in at the wall and crackling at its spark leads.
-// A car battery set on the engine only puzzles him and he goes back to his spanner; the bucket of water tipped over
-// the live engine gives him the shock of his life, and his last.
+// Level 7: a mechanic tinkers with an engine on its stand, plugged in at the wall and crackling at its spark
+// leads. A car battery set on the engine only puzzles him and he goes back to his spanner; the bucket of
+// water tipped over the live engine gives him the shock of his life, and his last.
 #include "core/level_script.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/object_drag.hpp"
@@ -44,7 +44,8 @@ class Level7 : public LevelScript {
 
     // Every thump of his fall is heard, however many the animation marks.
     const auto fall = humanCharacter->SetActionCharacter("Die", eng::Loop::No, Restart::Yes);
-    if (fall) fall->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().nhanVatRoiChamDatAudioClip); });
+    if (fall)
+      fall->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().nhanVatRoiChamDatAudioClip); });
     co_await eng::Wait(timeWaitShockwave);
 
     CompleteLevel();

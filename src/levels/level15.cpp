@@ -86,8 +86,7 @@ class Level15 : public LevelScript {
     LevelScript::OnDisable();
     StopIfPlaying(lanBienAudioPlayer);
     StopIfPlaying(caMapCanAudioPlayer);
-    // The game shutting down takes the sound system with it before the level.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:

@@ -119,8 +119,7 @@ class Level20 : public LevelScript {
   void OnDisable() override {
     LevelScript::OnDisable();
     StopIfPlaying(nhacBarAudioPlayer);
-    // The music comes back whatever happened; when the game is torn down there is no music to resume.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:

@@ -59,9 +59,7 @@ class Level24 : public LevelScript {
   // The frame's prologue, less its wait for a running reaction: here the reactions wait for this cycle (the
   // book's blood rises only at the next emptying of the bag), so the cycle runs beside them, won or not.
   eng::Routine ActionGame() override {
-    co_await eng::Wait(0.05f);
-    if (!GetObject().ActiveInHierarchy()) co_return;
-    if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+    if (!co_await PrologueBesideOutcomes()) co_return;
     // A cycle cut off by a deactivation left nobody ringing and nobody on the way.
     pressingCallWomen = false;
     isWomenBringingBag = false;

@@ -85,7 +85,7 @@ class Level27 : public LevelScript {
     LevelScript::OnDisable();
     if (!pausedMusic_) return;
     pausedMusic_ = false;
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:

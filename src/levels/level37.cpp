@@ -56,7 +56,7 @@ class Level37 : public LevelScript {
       smoke->OnEvent([water = fxWater](const eng::AnimationEvent&) {
         if (water) water->Play();
         PlaySound(Clips().hoangMangCheDauAudioClip, 1, 0.1f);  // panic, hands over his head
-        PlaySound(Clips().giatDienAudioClip, 1, 1.4f);          // the current through the puddle
+        PlaySound(Clips().giatDienAudioClip, 1, 1.4f);         // the current through the puddle
       });
     co_await Completion(smoke);
 

@@ -21,14 +21,14 @@ class Level38 : public LevelScript {
   eng::Handle<eng::Object> bookAObject, bookEObject, bookFObject;  // the book of each letter in his hand
   eng::Handle<ObjectDrag> bookADrag, bookEDrag, bookFDrag;         // the books on the shelf
   eng::Handle<Character> humanCharacter;                           // the wizard
-  eng::Handle<Character> humanCloneCharacter;                      // his double, from the spell without a book
+  eng::Handle<Character> humanCloneCharacter;  // his double, from the spell without a book
   eng::Handle<Character> bookACharacter, bookECharacter, bookFCharacter;  // the letter creatures
-  eng::Handle<eng::ParticleSystem> magicFX;  // the flying spell
-  eng::Handle<eng::ParticleSystem> smokeFX;  // the puff where it lands
+  eng::Handle<eng::ParticleSystem> magicFX;                               // the flying spell
+  eng::Handle<eng::ParticleSystem> smokeFX;                               // the puff where it lands
   eng::Handle<eng::Object> pointSpawnMagicFX;
   eng::Handle<eng::Object> pointTargetMagicFX;
   float speedMagicFX = 6;
-  float timeDelayNextAction = 1.5f;  // how long he holds his book between two spells
+  float timeDelayNextAction = 1.5f;            // how long he holds his book between two spells
   eng::Handle<eng::Object> pointFMoveToHuman;  // where the F stops to bite him
   float speedFMove = 4;
 
@@ -62,15 +62,16 @@ class Level38 : public LevelScript {
   // showing rather than halfway through a spell.
   void Awake() override {
     LevelScript::Awake();
-    for (const auto* part : {&bookAObject, &bookEObject, &bookFObject, &pointSpawnMagicFX, &pointTargetMagicFX,
-                             &pointFMoveToHuman})
+    for (const auto* part : {&bookAObject, &bookEObject, &bookFObject, &pointSpawnMagicFX,
+                             &pointTargetMagicFX, &pointFMoveToHuman})
       if (!*part) kit::MissingPart(*this, "a hand book or a point");
     kit::Required(bookADrag, *this, "bookADrag");
     kit::Required(bookEDrag, *this, "bookEDrag");
     kit::Required(bookFDrag, *this, "bookFDrag");
     kit::Required(magicFX, *this, "magicFX");
     kit::Required(smokeFX, *this, "smokeFX");
-    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"PhuPhep", "Idle_CamSach", "Scare", "Die", "Die_Loop"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter",
+                     {"PhuPhep", "Idle_CamSach", "Scare", "Die", "Die_Loop"});
     kit::Required(humanCloneCharacter, *this, "humanCloneCharacter");
     kit::Required(bookACharacter, *this, "bookACharacter");
     kit::Required(bookECharacter, *this, "bookECharacter");
@@ -148,7 +149,7 @@ class Level38 : public LevelScript {
     bookACharacter->GetObject().SetActive(book == BookOnHand::A);
     bookECharacter->GetObject().SetActive(book == BookOnHand::E);
     bookFCharacter->GetObject().SetActive(book == BookOnHand::F);
-    if (book == BookOnHand::E) PlaySound(Clips().chuECuoiAudioClip, 1, 0.5f);   // the E laughs
+    if (book == BookOnHand::E) PlaySound(Clips().chuECuoiAudioClip, 1, 0.5f);     // the E laughs
     if (book == BookOnHand::A) PlaySound(Clips().chuASiuuAudioClip, 0.7f, 0.5f);  // the A cheers
   }
 

@@ -22,7 +22,7 @@ class Level39 : public LevelScript {
   eng::Handle<Character> girlCharacter;
   eng::Handle<eng::Collider> boxGetApple;  // the tap area on the apple tree
   eng::Handle<SpawnWithFinger> appleSpawner;
-  eng::Handle<eng::Object> downToPick;  // the arrow inviting a tap on the tree
+  eng::Handle<eng::Object> downToPick;                 // the arrow inviting a tap on the tree
   eng::Handle<ObjectMoveToPath> girlObjectMoveToPath;  // her skip along the path
 
   void SelectBoxGetApple(eng::Object&, int finger) {
@@ -86,14 +86,16 @@ class Level39 : public LevelScript {
 
  private:
   void StartButterflySound() {
-    InvokeRepeating(kPlaySoundChoiDua, [this] { PlaySoundChoiDua(); }, 0.5f, 3);
+    InvokeRepeating(
+        kPlaySoundChoiDua, [this] { PlaySoundChoiDua(); }, 0.5f, 3);
   }
 
   eng::Routine HandleCaseFail() {
     SetInteractive(false);
     const auto eat = girlCharacter->SetActionCharacter("Eat_Tao1", eng::Loop::No, Restart::Yes);
-    if (eat) eat->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().nemTaoDiAudioClip); });  // thrown away
-    PlaySound(Clips().anTaoNgoDocAudioClip, 1, 0.5f);  // the bite
+    if (eat)
+      eat->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().nemTaoDiAudioClip); });  // thrown away
+    PlaySound(Clips().anTaoNgoDocAudioClip, 1, 0.5f);                                          // the bite
     co_await Completion(eat);
 
     girlCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::Yes);
@@ -111,7 +113,8 @@ class Level39 : public LevelScript {
     const auto eat = girlCharacter->SetActionCharacter("Eat_Tao2", eng::Loop::No, Restart::Yes);
     PlaySound(Clips().anTaoNgoDocAudioClip, 1, 0.5f);
     if (eat)
-      eat->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().nhanVatNuNgoDocChetAudioClip); });  // poisoned
+      eat->OnEvent(
+          [](const eng::AnimationEvent&) { PlaySound(Clips().nhanVatNuNgoDocChetAudioClip); });  // poisoned
     co_await Completion(eat);
 
     girlCharacter->SetActionCharacter("Die_Loop", eng::Loop::Yes, Restart::Yes);

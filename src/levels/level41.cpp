@@ -18,15 +18,15 @@ class Level41 : public LevelScript {
   eng::Handle<ToggeObject> cauDaoTogge;     // the circuit breaker (cau dao) on the wall
   eng::Handle<eng::Object> pointMouseStart;
   eng::Handle<eng::Object> pointMonsterStart;
-  eng::Handle<eng::Object> pointMouseEnd;    // where each chase leaves the scene (its x)
-  eng::Handle<eng::Object> pointMonsterEnd;  // (its x)
+  eng::Handle<eng::Object> pointMouseEnd;       // where each chase leaves the scene (its x)
+  eng::Handle<eng::Object> pointMonsterEnd;     // (its x)
   eng::Handle<eng::Object> pointMouseCenter;    // the cheese by his feet, where the mouse stops
   eng::Handle<eng::Object> pointMonsterCenter;  // where the monster cuts through him for it
   eng::Handle<eng::Object> phoMaiPlaceObject;   // the cheese (pho mai) lying on the floor, once put down
-  float speedRun = 0;       // of every ordinary chase
-  float speedRunAfter = 0;  // of the last chase
-  float timeDelayRun = 0;   // pause between two chases
-  bool isCaseTrue = false;  // the cheese is down; read at the end of each pause
+  float speedRun = 0;                           // of every ordinary chase
+  float speedRunAfter = 0;                      // of the last chase
+  float timeDelayRun = 0;                       // pause between two chases
+  bool isCaseTrue = false;                      // the cheese is down; read at the end of each pause
 
   AudioPlayerRef quaiVatChayAudioPlayer;  // the monster running (quai vat chay), looping
 
@@ -129,8 +129,8 @@ class Level41 : public LevelScript {
   eng::Routine HandleTrue() {
     ShowChasers();
     if (quaiVatChayAudioPlayer) quaiVatChayAudioPlayer.UnPause();
-    const eng::Tween charge =
-        MoveLocalTo(monsterCharacter->GetObject(), *pointMonsterCenter, speedRunAfter).Ease(eng::Ease::Linear);
+    const eng::Tween charge = MoveLocalTo(monsterCharacter->GetObject(), *pointMonsterCenter, speedRunAfter)
+                                  .Ease(eng::Ease::Linear);
     MoveLocalTo(mouseCharacter->GetObject(), *pointMouseCenter, speedRunAfter)
         .Ease(eng::Ease::Linear)
         .OnComplete([this] {

@@ -81,7 +81,7 @@ class Level43 : public LevelScript {
 
   void OnDisable() override {
     LevelScript::OnDisable();
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
   eng::Routine ActionGame() override {

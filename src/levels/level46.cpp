@@ -1,7 +1,8 @@
 // Level 46: a snake charmer sits on his stool in the market square, his cobra asleep in its basket and a fat
 // fly buzzing about them. Hand him his flute and he plays: the cobra rises and sways to the tune, then
-// snatches the flute, bonks him with its hood and plays on itself while he sits dazed. Hand him the fly swatter and he goes after the fly; it settles on the sleeping
-// cobra's head, he swats it, the fly gets away, and the cobra wakes up furious and bites him on the nose.
+// snatches the flute, bonks him with its hood and plays on itself while he sits dazed. Hand him the fly
+// swatter and he goes after the fly; it settles on the sleeping cobra's head, he swats it, the fly gets away,
+// and the cobra wakes up furious and bites him on the nose.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"

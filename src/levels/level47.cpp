@@ -1,8 +1,8 @@
-// Level 47: a night in the woods. A camper dozes in her chair by the fire, a squirrel sits on the oak's branch
-// above, an owl hoots on and on, and something with glowing eyes hides in the bush under the oak. Give the
-// squirrel the chestnut and it hops down onto her head to eat it; the long hairy arm comes out of the bush
-// for the chestnut, misses the squirrel, catches her scarf and hauls her out of her chair and over the fire,
-// and the scarf slips off and drops her in.
+// Level 47: a night in the woods. A camper dozes in her chair by the fire, a squirrel sits on the oak's
+// branch above, an owl hoots on and on, and something with glowing eyes hides in the bush under the oak. Give
+// the squirrel the chestnut and it hops down onto her head to eat it; the long hairy arm comes out of the
+// bush for the chestnut, misses the squirrel, catches her scarf and hauls her out of her chair and over the
+// fire, and the scarf slips off and drops her in.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -32,9 +32,7 @@ class Level47 : public LevelScript {
   // The night: no music, only the owl. The owl keeps hooting after the win too, through the end items and the
   // monster, so the routine waits only for the monster of the level before, never for the outcome.
   eng::Routine ActionGame() override {
-    co_await eng::Wait(0.05f);
-    if (!GetObject().ActiveInHierarchy()) co_return;
-    if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+    if (!co_await PrologueBesideOutcomes()) co_return;
     co_await PauseMusicForTheLevel();
     co_await eng::Wait(0.5f);
     for (;;) {
@@ -46,8 +44,7 @@ class Level47 : public LevelScript {
   void OnDisable() override {
     LevelScript::OnDisable();
     StopIfPlaying(luaChayAudioPlayer);
-    // The music comes back whatever happened; when the game is torn down there is no music to resume.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:

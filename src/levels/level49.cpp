@@ -236,10 +236,10 @@ class Level49 : public LevelScript {
 
  private:
   static constexpr float kVolumeWhistle = 0.6f;
-  static constexpr float kHalfViewWidth = 5.4f;   // of the camera's view of the scene
-  static constexpr float kMoleHalfWidth = 0.6f;   // so that a mole in view is seen whole
-  static constexpr float kSpaceToSpare = 0.25f;    // between radishes, more than a frame's scroll
-  static constexpr float kTimeAimHint = 0.25f;     // between two looks at what the hint should show
+  static constexpr float kHalfViewWidth = 5.4f;  // of the camera's view of the scene
+  static constexpr float kMoleHalfWidth = 0.6f;  // so that a mole in view is seen whole
+  static constexpr float kSpaceToSpare = 0.25f;  // between radishes, more than a frame's scroll
+  static constexpr float kTimeAimHint = 0.25f;   // between two looks at what the hint should show
 
   // The field is one endless row: the radishes evenly spaced, and a radish that starts over lands one space
   // behind the last, so the spacing never changes. Spaced wider than his reach and his walk to the trap

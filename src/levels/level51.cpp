@@ -13,7 +13,8 @@
 class Level51 : public LevelScript {
  public:
   eng::Handle<Character> gameplayCharacter;  // the leaping girl, with the hook, the bowl and the spade
-  eng::Handle<Character> monsterCharacter;   // the barn goat looking down from the hayloft; nothing here drives it
+  eng::Handle<Character>
+      monsterCharacter;  // the barn goat looking down from the hayloft; nothing here drives it
   eng::Handle<ObjectDrag> batThucAnDrag;     // the bowl of food (bat thuc an), the wrong one
   eng::Handle<eng::Object> batThucAnSprite;  // the bowl put down where she lands, until her figure takes over
   eng::Handle<eng::Object> xengSprite;       // the spade (xeng) put down where she lands, likewise

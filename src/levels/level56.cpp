@@ -58,8 +58,7 @@ class Level56 : public LevelScript {
   void OnDisable() override {
     LevelScript::OnDisable();
     StopIfPlaying(hatRockAudioPlayer);
-    // The music comes back whatever happened; when the game is torn down there is no music to resume.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
   }
 
  private:

@@ -21,11 +21,11 @@ enum class State64 : std::uint8_t {
 
 class Level64 : public LevelScript {
  public:
-  eng::Handle<Character> gameplayCharacter;      // the brawler, with the bruiser he fights
-  eng::Handle<ObjectDrag> gayBongChayDrag;       // the baseball bat
-  eng::Handle<ObjectDrag> gachDrag;              // the brick
-  eng::Handle<eng::ParticleSystem> bloodFX;      // the blood of every blow he lands
-  eng::Handle<eng::ParticleSystem> bloodEndFX;   // his own blood, as the bruiser pounds him
+  eng::Handle<Character> gameplayCharacter;     // the brawler, with the bruiser he fights
+  eng::Handle<ObjectDrag> gayBongChayDrag;      // the baseball bat
+  eng::Handle<ObjectDrag> gachDrag;             // the brick
+  eng::Handle<eng::ParticleSystem> bloodFX;     // the blood of every blow he lands
+  eng::Handle<eng::ParticleSystem> bloodEndFX;  // his own blood, as the bruiser pounds him
   State64 state64 = State64::TayKhong;
 
   // The bat: he swings it at the bruiser, again and again. A brick he held goes back to its place.

@@ -49,9 +49,7 @@ class Level68 : public LevelScript {
   // not the puzzle, so the routine waits only for the monster of the level before, never for an outcome: a
   // prop handed over early still has the train running under it. Each run takes a player of its own.
   eng::Routine ActionGame() override {
-    co_await eng::Wait(0.05f);
-    if (!GetObject().ActiveInHierarchy()) co_return;
-    if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
+    if (!co_await PrologueBesideOutcomes()) co_return;
     co_await PauseMusicForTheLevel();
     tauHoaDiChuyenAudioPlayer = Audio().PlayLoopSound(Clips().tauHoaDiChuyenAudioClip, 1, 0);
     InvokeRepeating(
@@ -61,8 +59,7 @@ class Level68 : public LevelScript {
   void OnDisable() override {
     LevelScript::OnDisable();
     StopIfPlaying(tauHoaDiChuyenAudioPlayer);
-    // The music comes back whatever happened; when the game is torn down there is no music to resume.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();
     CancelInvoke(kWhistleCall);
   }
 

@@ -42,9 +42,7 @@ class Level69 : public LevelScript {
 
   void OnDisable() override {
     LevelScript::OnDisable();
-    // Resumed whatever happened (a music that was never paused stays as it is); when the game is torn down
-    // there is no music to resume.
-    if (AudioManager* audio = AudioManager::Instance()) audio->UnPause(TypeAudio::Music);
+    ResumeMusic();  // a music that was never paused stays as it is
   }
 
  private:

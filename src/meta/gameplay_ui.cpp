@@ -173,9 +173,15 @@ void GameplayUI::OnClickHome() {
 
 void GameplayUI::OnClickSkip() {
   LogEvent("ADS_REWARD_CLICK_SKIP");
-  AdsManager::intance().ShowRewardedAd([](bool watched) {
+  const int level = Manager().numberLevelCurrent;
+  AdsManager::intance().ShowRewardedAd([level](bool watched) {
     if (!watched) return;
     LogEvent("ADS_REWARD_COMPLETED_SKIP");
+    // Play goes on under the ad, and a level that its own cycle ends keeps the skip on to its last moment.
+    // A skip paid for once that level has handed out its end items, or has been left, is spent: the
+    // monster's meal advances the level, and a second advance would pass over one never played.
+    const auto& ui = Manager().gameplayUI;
+    if (Manager().numberLevelCurrent != level || !ui || !ui->skipStateCG || !ui->skipStateCG->isState) return;
     LogEvent(fmt::format("SKIP_LEVEL_{:03}", Manager().numberLevelCurrent));
     Controller().UpdateDataNextLevel();
     Monster().SkipLevel();

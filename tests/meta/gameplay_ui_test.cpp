@@ -145,6 +145,34 @@ TEST(HudRewards, TheSkipAndTheHintPayOnlyForAWatchedAd) {
   }
 }
 
+// A level that is never won (its own cycle ends it) leaves the skip on to its last moment, and play goes on
+// under a rewarded ad: a skip paid for once the level has handed out its end item is spent, and the level
+// advances once, by the monster's meal, with its win.
+TEST(HudRewards, ASkipPaidAfterTheLevelEndedIsSpent) {
+  struct Case {
+    const char* name;
+    double paidAfter;  // seconds after the monster set off for the treats
+  } cases[] = {{"as the monster comes", 0.1}, {"as it eats", 1.0}};
+  for (const Case& c : cases) {
+    MetaWorld m;
+    PlayerPrefs::SetInt("collectedSkinFirst", 1);
+    m.Play();
+    m.hud->SetStateAllButton(false);  // the level's first end item switches the HUD off
+    m.items[0]->Show(0, -2, {});
+    m.RunFor(0.4);
+    const eng::Handle<MonsterCharacter> monster(*m.monster);
+    m.monster->Show([monster] {
+      if (monster) monster->SetAnimEat();
+    });
+    m.RunFor(c.paidAfter);
+    Click(m.hud->buttonSkip);  // the skip tapped while the level still played, paid for only now
+    m.RunFor(6);
+    EXPECT_EQ(PlayerPrefs::GetInt("currentLevel", 1), 2) << c.name << ": advanced once, by the monster's meal";
+    EXPECT_EQ(m.Count("analytics", "SKIP_LEVEL_001"), 0) << c.name;
+    EXPECT_EQ(m.Count("analytics", "WIN_LEVEL_001"), 1) << c.name;
+  }
+}
+
 TEST_F(MetaFixture, HomeReloadsTheLevelHiddenAndShowsTheHomeScreen) {
   Play();
   const eng::Handle<LevelBase> played(controller->levelCurrent);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -114,6 +115,14 @@ class GameRun {
     const auto& controller = Manager().gameplayController;
     return controller && controller->levelCurrent && controller->levelCurrent->isWined;
   }
+  // Every step of the hint is done: the hand has nothing left to show, and the rest is the level's own
+  // doing (a level that its own cycle ends, once the player has set it up, is never won by a case).
+  bool HintsDone() const {
+    const auto& controller = Manager().gameplayController;
+    if (!controller || !controller->levelCurrent) return false;
+    const auto& steps = controller->levelCurrent->hintsRefsArray;
+    return std::all_of(steps.begin(), steps.end(), [](const HintsRefs& step) { return step.isDone; });
+  }
   // The script word that taps a HUD button.
   std::string Tap(const eng::Handle<eng::Button>& button) const {
     if (!button) return "# no such button\n";
@@ -131,7 +140,7 @@ class GameRun {
       if (auto failed = Do(Tap(hud.buttonHint) + "until ad RewardEarned 10\ntap HouseAds/Rewarded/Close\n");
           !failed.empty())
         return failed;
-    for (int step = 0; step < 8 && !LevelWon(); ++step)
+    for (int step = 0; step < 8 && !LevelWon() && !HintsDone(); ++step)
       if (auto failed = Do("follow-hint 30\nwait 0.5\n"); !failed.empty()) return failed;
     return Do(fmt::format("until analytics {} 60\n", WinEvent(level)));
   }

@@ -29,13 +29,18 @@ void ContactSheet::Write(const std::string& path) const {
   for (size_t i = 0; i < frames_.size(); ++i)
     if (!keep[i]) others.push_back(i);
   const size_t kept = size_t(std::count(keep.begin(), keep.end(), true));
-  const size_t room = kept < size_t(kFrames) ? size_t(kFrames) - kept : 0, take = std::min(room, others.size());
+  const size_t room = kept < size_t(kFrames) ? size_t(kFrames) - kept : 0,
+               take = std::min(room, others.size());
   for (size_t i = 0; i < take; ++i) keep[others[(i * others.size() + others.size() / 2) / take]] = true;
   std::vector<const Frame*> chosen;
   for (size_t i = 0; i < frames_.size(); ++i)
     if (keep[i]) chosen.push_back(&frames_[i]);
 
-  const int cellW = 216, cellH = 384, label = 30, cols = 5, big = 2;  // the first frame spans 2 x 2 cells
+  // Cells keep the frames' own shape, so a tablet's or a tall phone's screen is not squeezed into a 9:16 one.
+  const int cellW = 216, label = 30, cols = 5, big = 2;  // the first frame spans 2 x 2 cells
+  const eng::Image& first = chosen[0]->image;
+  const int cellH =
+      first.width() > 0 ? std::max(1, int(std::lround(double(cellW) * first.height() / first.width()))) : 384;
   const int slots = int(chosen.size()) - 1 + big * big;
   const int rows = std::max(big, (slots + cols - 1) / cols + 1);
   const eng::PixelSize size{cols * cellW, rows * (cellH + label)};

@@ -1,0 +1,117 @@
+// Level 78: a hunter shows off in a forest clearing, shooting the cones off a pine across it and laughing
+// at every hit, while a dead tree, cracked at its foot, leans out over his head. Hand him the glass of water
+// and, once his shot is over, he drinks it and goes on shooting. Set the glass in the dead tree's fork: he
+// takes it for a new target, shoots it and splits the trunk, and the tree comes down on him. A glass set
+// there while his shot is under way comes back: he has his eye on the pine.
+#include "core/level_script.hpp"
+#include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/track_entry.hpp"
+#include "kit/character.hpp"
+#include "kit/content_fault.hpp"
+#include "kit/object_drag.hpp"
+
+class Level78 : public LevelScript {
+ public:
+  eng::Handle<Character> gameplayCharacter;  // the hunter, with the dead tree over him and the pine's cone
+  eng::Handle<ObjectDrag> cocNuocDrag;       // the glass of water on the stump
+  eng::Handle<eng::Object> cocNuocOnHand;    // the glass in his hand while he finishes his shot
+  bool isShooting = false;                   // from the bang of a shot to the end of its cycle
+
+  void CaseFail() {
+    cocNuocOnHand->SetActive(true);
+    Lose();
+    StartReaction(HandleCaseFail());
+  }
+
+  void CaseTrue() {
+    if (isShooting) {  // mid-shot he has no eye for it: the glass comes back
+      ReturnWhileBusy(*cocNuocDrag);
+      return;
+    }
+    StopActionGame();
+    Win();
+    StartReaction(HandleTrue());
+  }
+
+ protected:
+  void Awake() override {
+    LevelScript::Awake();
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Ban_Sung", "Uong_Nuoc", "Chet"});
+    kit::Required(cocNuocDrag, *this, "cocNuocDrag");
+    kit::Required(cocNuocOnHand, *this, "cocNuocOnHand");
+  }
+
+  eng::Routine ActionGame() override {
+    // He stands frozen while the level waits to begin. The freeze comes after a first short wait, once his
+    // figure is awake.
+    co_await eng::Wait(0.05f);
+    if (!GetObject().ActiveInHierarchy()) co_return;
+    gameplayCharacter->SetTimeScale(0);
+    if (!co_await Prologue()) co_return;
+    gameplayCharacter->SetTimeScale(1);
+    for (;;) {
+      const auto shot = gameplayCharacter->SetActionCharacter("Ban_Sung", eng::Loop::No, Restart::Yes);
+      if (shot) {
+        shot->OnComplete([this] { isShooting = false; });
+        shot->OnEvent([this](const eng::AnimationEvent& e) {
+          if (e.name == "ban_sung") {
+            isShooting = true;
+            PlaySound(Clips().tiengSungAudioClip);
+          } else if (e.name == "cay_gay") {  // the cone drops off the pine: he laughs
+            PlaySound(Clips().nhanVatCuoiKhiNhinKhoBauAudioClip, 0.2f);
+          }
+        });
+      }
+      co_await Completion(shot);
+    }
+  }
+
+ private:
+  eng::Routine HandleCaseFail() {
+    co_await eng::WaitWhile([this] { return isShooting; });  // he finishes his shot first
+    cocNuocOnHand->SetActive(false);
+    StopActionGame();
+    SetInteractive(false);
+
+    const auto drink = gameplayCharacter->SetActionCharacter("Uong_Nuoc", eng::Loop::No, Restart::Yes);
+    if (drink)
+      drink->OnEvent([](const eng::AnimationEvent& e) {
+        if (e.name == "uong_nuoc") PlaySound(Clips().uongNuocAudioClip, 0.5f);
+      });
+    co_await Completion(drink);
+
+    PutBack(*cocNuocDrag);
+    StartActionGame();
+    SetInteractive(true);
+  }
+
+  eng::Routine HandleTrue() {
+    gameplayCharacter->SetTimeScale(1);  // a win that stopped the idle routine while he stood frozen
+    SetInteractive(false);
+    const auto fall = gameplayCharacter->SetActionCharacter("Chet", eng::Loop::No, Restart::Yes);
+    if (fall)
+      fall->OnEvent([this](const eng::AnimationEvent& e) {
+        if (e.name == "cay_gay") {  // the split trunk gives way and comes down on him
+          bloodHumanDieArray.at(0).SetActive();
+          PlaySound(Clips().cayDoDeLenNhanVatAudioClip, 0.3f);
+          PlaySound(Clips().laHetHoangHotAudioClip);
+        } else if (e.name == "ban_sung") {  // his shot at the glass in the fork
+          PlaySound(Clips().tiengSungAudioClip);
+        }
+      });
+    co_await Completion(fall);
+
+    CompleteLevel();
+    ShowItemCollectEndLevel1();
+  }
+};
+
+namespace {
+const bool registered = RegisterLevel<Level78>("Level78", [](auto& t) {
+  t.Field("gameplayCharacter", &Level78::gameplayCharacter);
+  t.Field("cocNuocDrag", &Level78::cocNuocDrag);
+  t.Field("cocNuocOnHand", &Level78::cocNuocOnHand);
+  t.Operation("CaseFail", &Level78::CaseFail);
+  t.Operation("CaseTrue", &Level78::CaseTrue);
+});
+}  // namespace

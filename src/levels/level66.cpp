@@ -15,6 +15,10 @@
 namespace {
 constexpr const char* kGiggleCall = "PlaySoundNuCuoi";
 constexpr float kGiggleFirst = 0.5f;  // seconds before the first giggle
+// A bag dropped on the girl bounces off her, up and to the right, before it glides home.
+constexpr eng::Vec3 kBounceOff{0.5f, 0.9f, 0};
+constexpr float kBounceWait = 0.05f;
+constexpr float kBounceSeconds = 0.45f;
 // The props, by the names of their scene objects.
 constexpr const char* kTaiNghe = "ObjectDragTaiNghe";  // the headphones (tai nghe)
 constexpr const char* kTuiNho = "ObjectDragTuiNho";    // the little bag (tui nho)
@@ -107,9 +111,23 @@ class Level66 : public LevelScript {
   }
 
  private:
-  // A prop that a target does not take goes home: the template hides a prop on every drop.
+  // A prop that a target does not take goes home: the template hides a prop on every drop (after this call),
+  // so a moment later it shows again and bounces off her (a hop up and away) before it glides back. Its
+  // collider stays off from the pick-up until it is home, so it cannot be caught on the way.
   void SendBack(eng::Object& prop) {
-    if (auto* drag = prop.Get<ObjectDrag>()) ReturnWhileBusy(*drag);
+    auto* drag = prop.Get<ObjectDrag>();
+    if (!drag) return;
+    const eng::Handle<ObjectDrag> h(*drag);
+    Tweens().Sequence().AppendInterval(kBounceWait).AppendCallback([self = eng::Handle<Level66>(this), h] {
+      if (!self || !h) return;
+      h->SetActive();
+      eng::TweenSystem& tweens = self->Tweens();
+      tweens.Sequence()
+          .Append(tweens.PunchPosition(h->GetObject(), kBounceOff, kBounceSeconds, 3, 0.3f))
+          .AppendCallback([h] {
+            if (h) GlideBack(*h);
+          });
+    });
   }
 
   eng::Routine HandleCaseFailTaiNgheToQuaiVat() { return HandleListen("Monster_NgheNhac"); }

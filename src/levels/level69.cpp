@@ -1,5 +1,5 @@
 // Level 69: a little girl rocks on her creaking wooden horse, and the music keeps quiet for the creaks. Hand
-// her the shouted "STOP!" and she stops, cries softly and rocks on. Tuck her party balloon under the rocker:
+// her the "STOP!" sign and she stops, cries softly and rocks on. Tuck her party balloon under the rocker:
 // she rocks over it until it bangs, shrieks, and topples off scared stiff.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
@@ -11,7 +11,7 @@
 class Level69 : public LevelScript {
  public:
   eng::Handle<Character> humanCharacter;  // the girl on her rocking horse
-  eng::Handle<ObjectDrag> boxTextDrag;    // the text box: the shouted "STOP!", the wrong prop
+  eng::Handle<ObjectDrag> boxTextDrag;    // the text box: a toy "STOP!" sign, the wrong prop
 
   void CaseFail() {
     Lose();
@@ -25,7 +25,7 @@ class Level69 : public LevelScript {
   }
 
  protected:
-  // A template that leaves out the girl, one of her acts or the bubble is a fault when the level is built,
+  // A template that leaves out the girl, one of her acts or the sign is a fault when the level is built,
   // not a horse that never rocks.
   void Awake() override {
     LevelScript::Awake();

@@ -1,7 +1,7 @@
 // Level 72: a glutton stands at his kitchen table stuffing himself with sausages from a heaped plate,
 // chomping loudly, a big carving knife lying by the plate. Beside him wait a red party balloon with a present
-// on its string and a pink balloon dog. Hand him the balloon and the present floats down to him: a cupcake,
-// and he hugs it for joy before he gets back to his sausages. Hand him the balloon dog and he takes it for
+// on its string and a pink balloon dog. Hand him the balloon and the present floats down to him: an old
+// sock, nothing to eat, and glumly he gets back to his sausages. Hand him the balloon dog and he takes it for
 // more sausages: he bites, it bursts in his face, he jumps and lands against the table, and the knife flips
 // up off it and comes down in his head.
 #include "core/level_script.hpp"
@@ -57,7 +57,7 @@ class Level72 : public LevelScript {
       });
   }
 
-  // The present floats down on the balloon's string: a cupcake, hugged for a moment.
+  // The present floats down on the balloon's string: an old sock, looked at glumly.
   eng::Routine HandleCaseFail() {
     SetInteractive(false);
     co_await gameplayCharacter->SetActionCharacter("Gift_Box_Start", eng::Loop::No, Restart::Yes);

@@ -139,6 +139,8 @@ class Level41 : public LevelScript {
           RunToX(*mouseCharacter, *pointMouseEnd, speedRunAfter);
         });
     co_await charge;
+    // Out of its lane behind him and at his depth now: it draws in front of him for the kill.
+    monsterCharacter->SortLayer(humanCharacter->GetLayer() + 1);
 
     const eng::Handle<eng::TrackEntry> die =
         humanCharacter->SetActionCharacter("Die", eng::Loop::No, Restart::Yes);

@@ -3,12 +3,17 @@
 // cylinder while she rests between two balloons: the next one swells green, bursts in a cloud of poison,
 // and she chokes on it. While she is pumping, her hand is on the balloon and the bottle bounces back.
 #include "core/level_script.hpp"
+#include "core/loading_panel.hpp"
 #include "engine/draw/particle_system.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
+
+namespace {
+constexpr float kCleanAfter = 0.25f;  // into a balloon's pass: her hair and face dusted off, no balloon yet
+}  // namespace
 
 class Level82 : public LevelScript {
  public:
@@ -42,12 +47,21 @@ class Level82 : public LevelScript {
   }
 
   eng::Routine ActionGame() override {
+    // Her opening pose is her first balloon's, just past the dusting-off: fresh and clean, the nozzle bare.
+    // It holds while the monster is about (once the figure is awake, a frame after the level is shown) and,
+    // opened on launch, while the loading card is up, so that the first burst is seen.
+    co_await eng::Wait(0.05);
+    eng::Handle<eng::TrackEntry> pump =
+        gameplayCharacter->SetActionCharacter("Khi_He_Start", eng::Loop::No, Restart::Yes);
+    if (pump) pump->SetTrackTime(kCleanAfter);
+    gameplayCharacter->SetTimeScale(0);
     if (!co_await Prologue()) co_return;
+    if (LoadingCardUp()) co_await eng::WaitWhile([] { return LoadingCardUp(); });
     gameplayCharacter->SetTimeScale(1);
     for (;;) {
       dangBom = true;
       PlaySound(Clips().bomBongBayAudioClip);  // the gas hisses into the balloon
-      const auto pump = gameplayCharacter->SetActionCharacter("Khi_He_Start", eng::Loop::No, Restart::Yes);
+      if (!pump) pump = gameplayCharacter->SetActionCharacter("Khi_He_Start", eng::Loop::No, Restart::Yes);
       if (pump)
         pump->OnEvent([this](const eng::AnimationEvent& e) {
           if (e.name == "no") {  // the balloon bursts in her face
@@ -57,6 +71,7 @@ class Level82 : public LevelScript {
           }
         });
       co_await Completion(pump);
+      pump = {};
 
       dangBom = false;
       gameplayCharacter->SetActionCharacter("Khi_He_Loop", eng::Loop::Yes, Restart::Yes);
@@ -65,6 +80,11 @@ class Level82 : public LevelScript {
   }
 
  private:
+  static bool LoadingCardUp() {
+    const LoadingPanel* card = LoadingPanel::Instance();
+    return card && card->Opening();
+  }
+
   eng::Routine HandleTrue() {
     SetInteractive(false);
     PlaySound(Clips().bomBongBayAudioClip);

@@ -54,6 +54,7 @@ struct ServicesWorld {
   std::vector<std::string> logs;
   std::vector<std::pair<std::string, nlohmann::json>> analytics;  // the trace's analytics lines
   int listener = -1;
+  bool logWasOn = eng::Log::Enabled();  // a game world before this one may have switched the debug log off
 
   explicit ServicesWorld(const std::string& name)
       : dir(std::filesystem::temp_directory_path() / fmt::format("gt_services_{}_{}", name, ::getpid())) {
@@ -63,6 +64,7 @@ struct ServicesWorld {
     info->applicationIdentifier = "games.example";
     DebugCustom::SetAction(true);
     eng::Log::SetConsole(false);
+    eng::Log::SetEnabled(true);
     listener =
         eng::Log::AddListener([this](eng::LogLevel, std::string_view text) { logs.emplace_back(text); });
     eng::Trace::SetSink([this](std::string_view kind, std::string_view name, const nlohmann::json& fields) {
@@ -73,6 +75,7 @@ struct ServicesWorld {
     Quit();
     eng::Log::RemoveListener(listener);
     eng::Log::SetConsole(true);
+    eng::Log::SetEnabled(logWasOn);
     eng::Trace::SetSink(nullptr);
     DebugCustom::SetAction(false);
     std::error_code ignored;

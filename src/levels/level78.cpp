@@ -2,7 +2,8 @@
 // at every hit, while a dead tree, cracked at its foot, leans out over his head. Hand him the glass of water
 // and, once his shot is over, he drinks it and goes on shooting. Set the glass in the dead tree's fork: he
 // takes it for a new target, shoots it and splits the trunk, and the tree comes down on him. A glass set
-// there while his shot is under way comes back: he has his eye on the pine.
+// there while his shot is under way comes back: his rifle is up and on the pine, a stray ricochet pings off the
+// fork and knocks it away. While he reloads, rifle lowered, the fork is open.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -15,6 +16,7 @@ class Level78 : public LevelScript {
   eng::Handle<Character> gameplayCharacter;  // the hunter, with the dead tree over him and the pine's cone
   eng::Handle<ObjectDrag> cocNuocDrag;       // the glass of water on the stump
   eng::Handle<eng::Object> cocNuocOnHand;    // the glass in his hand while he finishes his shot
+  eng::Handle<eng::Object> ricochet;         // the spark in the fork when a glass is set there mid-shot
   bool isShooting = false;                   // from the bang of a shot to the end of its cycle
 
   void CaseFail() {
@@ -24,7 +26,9 @@ class Level78 : public LevelScript {
   }
 
   void CaseTrue() {
-    if (isShooting) {  // mid-shot he has no eye for it: the glass comes back
+    if (isShooting) {  // mid-shot his rifle is on the pine: a ricochet knocks the glass back out of the fork
+      ricochet->SetActive(false);  // its sparks fly each time it is shown
+      ricochet->SetActive(true);
       ReturnWhileBusy(*cocNuocDrag);
       return;
     }
@@ -39,6 +43,7 @@ class Level78 : public LevelScript {
     kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Ban_Sung", "Uong_Nuoc", "Chet"});
     kit::Required(cocNuocDrag, *this, "cocNuocDrag");
     kit::Required(cocNuocOnHand, *this, "cocNuocOnHand");
+    kit::Required(ricochet, *this, "ricochet");
   }
 
   eng::Routine ActionGame() override {
@@ -111,6 +116,7 @@ const bool registered = RegisterLevel<Level78>("Level78", [](auto& t) {
   t.Field("gameplayCharacter", &Level78::gameplayCharacter);
   t.Field("cocNuocDrag", &Level78::cocNuocDrag);
   t.Field("cocNuocOnHand", &Level78::cocNuocOnHand);
+  t.Field("ricochet", &Level78::ricochet);
   t.Operation("CaseFail", &Level78::CaseFail);
   t.Operation("CaseTrue", &Level78::CaseTrue);
 });

@@ -2,19 +2,31 @@
 // at every hit, while a dead tree, cracked at its foot, leans out over his head. Hand him the glass of water
 // and, once his shot is over, he drinks it and goes on shooting. Set the glass in the dead tree's fork: he
 // takes it for a new target, shoots it and splits the trunk, and the tree comes down on him. A glass set
-// there while his shot is under way comes back: he has his eye on the pine.
+// there while his shot is under way comes back: his rifle is up, and he jerks it at the fork and knocks the
+// glass off with a spark before he swings back onto the pine. While he reloads, rifle lowered, the fork is
+// open.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
+
+namespace {
+// The swing at the fork plays over his shot on a track of its own, so that the shot runs on underneath (its
+// bang, its laugh and its end, which opens the fork again) and he is back on the pine after it.
+constexpr int kOverShot = 1;
+constexpr const char* kFendOff = "Xua_Duoi";
+}  // namespace
 
 class Level78 : public LevelScript {
  public:
   eng::Handle<Character> gameplayCharacter;  // the hunter, with the dead tree over him and the pine's cone
   eng::Handle<ObjectDrag> cocNuocDrag;       // the glass of water on the stump
   eng::Handle<eng::Object> cocNuocOnHand;    // the glass in his hand while he finishes his shot
+  eng::Handle<eng::Object> ricochet;         // the spark where his barrel knocks a glass out of the fork
   bool isShooting = false;                   // from the bang of a shot to the end of its cycle
 
   void CaseFail() {
@@ -24,7 +36,8 @@ class Level78 : public LevelScript {
   }
 
   void CaseTrue() {
-    if (isShooting) {  // mid-shot he has no eye for it: the glass comes back
+    if (isShooting) {  // mid-shot he will not have it: his barrel knocks the glass back out of the fork
+      FendOff();
       ReturnWhileBusy(*cocNuocDrag);
       return;
     }
@@ -36,9 +49,11 @@ class Level78 : public LevelScript {
  protected:
   void Awake() override {
     LevelScript::Awake();
-    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter", {"Ban_Sung", "Uong_Nuoc", "Chet"});
+    kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
+                     {"Ban_Sung", "Uong_Nuoc", "Chet", kFendOff});
     kit::Required(cocNuocDrag, *this, "cocNuocDrag");
     kit::Required(cocNuocOnHand, *this, "cocNuocOnHand");
+    kit::Required(ricochet, *this, "ricochet");
   }
 
   eng::Routine ActionGame() override {
@@ -67,11 +82,23 @@ class Level78 : public LevelScript {
   }
 
  private:
+  void FendOff() {
+    auto& state = gameplayCharacter->Skeleton().State();
+    state.SetAnimation(kOverShot, kFendOff, eng::Loop::No);
+    state.AddEmptyAnimation(kOverShot, 0.15f, 0);
+    ricochet->SetActive(false);  // its sparks fly each time it is shown
+    ricochet->SetActive(true);
+  }
+
+  // Whatever he does next has his arms to itself.
+  void EndFendOff() { gameplayCharacter->Skeleton().State().SetEmptyAnimation(kOverShot, 0.1f); }
+
   eng::Routine HandleCaseFail() {
     co_await eng::WaitWhile([this] { return isShooting; });  // he finishes his shot first
     cocNuocOnHand->SetActive(false);
     StopActionGame();
     SetInteractive(false);
+    EndFendOff();
 
     const auto drink = gameplayCharacter->SetActionCharacter("Uong_Nuoc", eng::Loop::No, Restart::Yes);
     if (drink)
@@ -88,6 +115,7 @@ class Level78 : public LevelScript {
   eng::Routine HandleTrue() {
     gameplayCharacter->SetTimeScale(1);  // a win that stopped the idle routine while he stood frozen
     SetInteractive(false);
+    EndFendOff();
     const auto fall = gameplayCharacter->SetActionCharacter("Chet", eng::Loop::No, Restart::Yes);
     if (fall)
       fall->OnEvent([this](const eng::AnimationEvent& e) {
@@ -111,6 +139,7 @@ const bool registered = RegisterLevel<Level78>("Level78", [](auto& t) {
   t.Field("gameplayCharacter", &Level78::gameplayCharacter);
   t.Field("cocNuocDrag", &Level78::cocNuocDrag);
   t.Field("cocNuocOnHand", &Level78::cocNuocOnHand);
+  t.Field("ricochet", &Level78::ricochet);
   t.Operation("CaseFail", &Level78::CaseFail);
   t.Operation("CaseTrue", &Level78::CaseTrue);
 });

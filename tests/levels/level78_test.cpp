@@ -1,8 +1,8 @@
 // Level 78's own logic beyond its screenplay: whether the glass in the tree's fork wins is decided by his
 // shot. From the bang to the end of its cycle it is refused and comes back (neither won nor lost); between
-// shots it wins. The glass handed to him mid-shot is drunk only when that shot is over, and the shooting
-// then starts afresh. The level plays on a bare gameplay hub with its real hunter and short recipes in
-// place of its sounds.
+// shots it wins, and a refusal shows as a ricochet in the fork. The glass handed to him mid-shot is drunk
+// only when that shot is over, and the shooting then starts afresh. The level plays on a bare gameplay hub
+// with its real hunter and short recipes in place of its sounds.
 #include "level_world.hpp"
 
 namespace {
@@ -15,6 +15,7 @@ components:
       gameplayCharacter: ~/Hunter
       cocNuocDrag: ~/Glass
       cocNuocOnHand: ~/OnHand
+      ricochet: ~/Ricochet
       bloodHumanDieArray: [{bloodCharacter: ~/Blood, timeWaitShowBlood: 0.1}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Hunter, timeDelay: 30}]
   - ControllInteractiveInGame: {}
@@ -24,6 +25,8 @@ children:
       - SkeletonAnimation: {skeletonData: levels/78/hunter.figure.yaml, animationName: Ban_Sung}
       - Character: {}
   - name: OnHand
+    active: false
+  - name: Ricochet
     active: false
   - name: Blood
     active: false
@@ -52,6 +55,7 @@ TEST(Level78, TheForkWinsOnlyBetweenShotsAndTheDrinkWaitsForTheShot) {
   ASSERT_EQ(run.Sounds(), 1) << "the bang, and not yet the laugh";
   run.Call("CaseTrue");
   EXPECT_FALSE(run.Won()) << "mid-shot the fork is refused";
+  EXPECT_TRUE(run.level->Find("Ricochet")->ActiveSelf()) << "and the refusal is seen: a ricochet in the fork";
   EXPECT_EQ(run.Figure("Hunter").animAction, "Ban_Sung");
 
   run.RunFor(3.0);  // 5.0 s: the second cycle's shot is under way

@@ -1,6 +1,6 @@
 // Level 69: a little girl rocks on her creaking wooden horse, and the music keeps quiet for the creaks. Hand
-// her the "STOP!" sign and she stops, cries softly and rocks on. Tuck her party balloon under the rocker:
-// she rocks over it until it bangs, shrieks, and topples off scared stiff.
+// her her toy megaphone and it blares "STOP!" at her: she stops, cries softly and rocks on. Tuck her party
+// balloon under the rocker: she rocks over it until it bangs, shrieks, and topples off scared stiff.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -11,7 +11,7 @@
 class Level69 : public LevelScript {
  public:
   eng::Handle<Character> humanCharacter;  // the girl on her rocking horse
-  eng::Handle<ObjectDrag> boxTextDrag;    // the text box: a toy "STOP!" sign, the wrong prop
+  eng::Handle<ObjectDrag> boxTextDrag;    // the text box: a toy megaphone that shouts "STOP!", the wrong prop
 
   void CaseFail() {
     Lose();
@@ -25,7 +25,7 @@ class Level69 : public LevelScript {
   }
 
  protected:
-  // A template that leaves out the girl, one of her acts or the sign is a fault when the level is built,
+  // A template that leaves out the girl, one of her acts or the megaphone is a fault when the level is built,
   // not a horse that never rocks.
   void Awake() override {
     LevelScript::Awake();

@@ -1,5 +1,7 @@
 #include "kit/scale_camera_with_screen.hpp"
 
+#include <algorithm>
+
 #include "engine/assets/type_registry.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/scene/world.hpp"
@@ -15,6 +17,7 @@ const bool registered = [] {
   });
   return eng::RegisterComponent<ScaleCameraWithScreen>("ScaleCameraWithScreen", [](auto& t) {
     t.Field("sceneWidth", &ScaleCameraWithScreen::sceneWidth);
+    t.Field("sceneWidthMax", &ScaleCameraWithScreen::sceneWidthMax);
     t.Field("cameraMain", &ScaleCameraWithScreen::cameraMain);
     t.Field("canvasScalers", &ScaleCameraWithScreen::canvasScalers);
     t.Field("objectsScalers", &ScaleCameraWithScreen::objectsScalers);
@@ -43,12 +46,18 @@ float ScaleCameraWithScreen::Scaler() const {
   return percentOriginScreen < percentCurrentScreen ? percentOriginScreen / percentCurrentScreen : 1.f;
 }
 
+float ScaleCameraWithScreen::ViewWidth(float aspect) const {
+  // The width at which the 9:16 frame's whole height fits on this screen.
+  const float wholeFrame = sceneWidth / kDesignAspect * aspect;
+  return std::max(sceneWidth, std::min(wholeFrame, sceneWidthMax));
+}
+
 void ScaleCameraWithScreen::Scale() {
   const eng::Vec2 px = ScreenPixels(GetWorld());
   fitted_ = px;
   if (px.x <= 0 || px.y <= 0) return;  // no screen yet
   if (!cameraMain) cameraMain = GetObject().Get<eng::Camera>();
-  kit::Required(cameraMain, *this, "camera").orthographicSize = sceneWidth / px.x * 0.5f * px.y;
+  kit::Required(cameraMain, *this, "camera").orthographicSize = ViewWidth(px.x / px.y) / px.x * 0.5f * px.y;
   if (canvasScalers.empty()) {
     std::vector<eng::Canvas*> all;
     if (eng::Scene* scene = GetObject().GetScene())

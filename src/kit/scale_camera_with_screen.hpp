@@ -1,7 +1,11 @@
-// Fits the main camera so that exactly the scene's width (10 units) shows on any portrait screen, switches
+// Fits the main camera so that exactly the scene's width (10 units) shows on any phone screen, switches
 // the UI canvases to match the screen's height on screens wider than 9:16 (its width otherwise), and shrinks
 // chosen objects on such wide screens. Its shrink factor corrects the offsets of the monster's screen and the
 // tutorial hand. It fits again whenever the screen changes size.
+//
+// On a screen wider than 9:16 (a tablet) the width alone would cut the scene's height short, while the HUD
+// and the banner keep their share of the screen's height, so they would cover the top of the stage and its
+// floor. There the view widens, up to `sceneWidthMax`, towards the whole height of the 9:16 frame.
 #pragma once
 #include <vector>
 
@@ -27,6 +31,9 @@ class ScaleCameraWithScreen : public eng::Component {
   static constexpr float kDesignAspect = 0.5625f;  // 9:16
 
   float sceneWidth = 10;
+  // The widest the view may grow on screens wider than 9:16 to show more of the scene's height; at or
+  // below `sceneWidth` it never grows. What it shows beside the 9:16 frame must be backdrop.
+  float sceneWidthMax = 0;
   eng::Handle<eng::Camera> cameraMain;
   // Left empty: every canvas of the scene.
   std::vector<eng::Handle<eng::Canvas>> canvasScalers;
@@ -37,6 +44,8 @@ class ScaleCameraWithScreen : public eng::Component {
   void Scale();
   // 1 up to 9:16; on wider screens the design aspect over the screen's.
   float Scaler() const;
+  // The width of the view on a screen of that width over height.
+  float ViewWidth(float aspect) const;
 
  protected:
   void Awake() override;

@@ -97,10 +97,13 @@ void HomeUI::Show() {
   if (goldItem) goldItem->SetValue(gm.goldTotal);
   showAnimatorsCorountine_.Stop();
   if (!animatorsInteractive.empty()) showAnimatorsCorountine_ = StartRoutine(HandleShowAnimInteractives());
+  // Back to the middle of the room as well as to its height: the decor screen leaves the camera on the place
+  // it showed last, and the monster stands in the middle of the screen, so that place's new item would stand
+  // hidden behind him. The room is laid out around him from its middle.
   if (eng::Camera* camera = eng::Camera::Main(GetWorld()))
     GetWorld()
         .Get<eng::TweenSystem>()
-        .MoveY(camera->GetObject(), 0, durationCameraHome)
+        .Move(camera->GetObject(), {0, 0, camera->GetObject().Position().z}, durationCameraHome)
         .Ease(eng::Ease::Linear)
         .OnComplete([] { SetStateTouchPlaneY(false); });
 }

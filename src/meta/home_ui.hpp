@@ -29,7 +29,7 @@ class HomeUI : public UIBase {
   std::vector<eng::Handle<eng::Animator>> animatorsInteractive;
   float timeDelayNextInteractive = 3;  // seconds each room animation plays before the next
   eng::Handle<GoldItem> goldItem;
-  float durationCameraHome = 0.15f;  // the camera's move back to the room's height on opening
+  float durationCameraHome = 0.15f;  // the camera's move back to the room's middle on opening
 
   void Show() override;
   void Hide() override;

@@ -65,6 +65,36 @@ TEST_F(ScreenFixture, TheCameraShowsTheSceneWidthAndWideScreensMatchHeightAndShr
   }
 }
 
+TEST_F(KitFixture, OnScreensWiderThanTheFrameTheViewWidensTowardsTheFramesWholeHeight) {
+  struct Case {
+    eng::Vec2 screen;
+    float widthMax, width;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, 14.4f, 10.8f},  // 9:16: the frame itself
+      {{1080, 2520}, 14.4f, 10.8f},  // taller: the width, and more height than the frame
+      {{1080, 1440}, 14.4f, 14.4f},  // 3:4: the frame's whole 19.2 of height
+      {{1080, 1440}, 12.6f, 12.6f},  // no wider than allowed
+      {{1080, 1440}, 0, 10.8f},      // not allowed to widen
+      {{2000, 1000}, 14.4f, 14.4f},  // landscape: still the cap
+  };
+  for (const Case& c : cases) {
+    touch.SetViewport(c.screen);
+    eng::Object& cam = world.CreateObject("main");
+    cam.SetActive(false);
+    cam.Add<eng::Camera>();
+    auto& fit = cam.Add<ScaleCameraWithScreen>();
+    fit.sceneWidth = 10.8f;
+    fit.sceneWidthMax = c.widthMax;
+    cam.SetActive(true);
+    const eng::Rect view = cam.Get<eng::Camera>()->WorldView(c.screen);
+    EXPECT_NEAR(view.w, c.width, 1e-3) << c.screen.x << "x" << c.screen.y << " up to " << c.widthMax;
+    EXPECT_NEAR(view.h, c.width * c.screen.y / c.screen.x, 1e-3) << "the screen's shape";
+    world.Destroy(cam);
+    Step();
+  }
+}
+
 TEST_F(KitFixture, TheCameraFitsAgainWhenTheWindowChangesSize) {
   touch.SetViewport({1080, 1920});
   eng::Object& cam = world.CreateObject("main");

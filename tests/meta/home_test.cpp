@@ -102,6 +102,8 @@ TEST_F(HomeFixture, WhileShownTheRoomLivesAndOnceHiddenItRests) {
   EXPECT_TRUE(gm->touchDragCamera->Enabled());
   EXPECT_TRUE(screen->AnimatorsRunning());
   EXPECT_EQ(eng::Camera::Main(*world)->GetObject().Position().y, 0) << "back at the room's height";
+  EXPECT_NEAR(eng::Camera::Main(*world)->GetObject().Position().x, 0, 0.2f)
+      << "and near its middle, whichever decor place it was left on: nothing stands behind the monster there";
   gm->touchPlane->minY = -6;
   gm->touchPlane->maxY = 6;
   HomeUI::SetStateTouchPlaneY(false);

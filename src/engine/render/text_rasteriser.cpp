@@ -41,6 +41,7 @@ struct Line {
 
 struct Layout {
   std::vector<Line> lines;
+  std::vector<std::size_t> wordsPerLine;  // how the words of the paragraphs were shared out over the lines
   int fontSize = 0;
   int outline = 0;
   float contentWidth = 0;
@@ -152,8 +153,11 @@ struct TextRasteriser::Impl {
     return line;
   }
 
+  // Lays the paragraphs out at `px`, wrapping within the box, or, given `breaks` (the words per line of an
+  // earlier layout), breaking the lines where that layout broke them.
   Layout Lay(const std::vector<Paragraph>& paragraphs, int px, int outlinePx, const TextStyle& style,
-             const TextBox& box, const SpriteLookup& sprites) {
+             const TextBox& box, const SpriteLookup& sprites,
+             const std::vector<std::size_t>* breaks = nullptr) {
     Use(px, outlinePx);
     Layout layout;
     layout.fontSize = px;
@@ -161,21 +165,29 @@ struct TextRasteriser::Impl {
     layout.glyphHeight = float(TTF_FontHeight(fill.get()));
     layout.lineStep = float(TTF_FontLineSkip(fill.get())) * style.lineSpacing;
     const float room = box.width > 0 ? box.width - 2.f * float(outlinePx) : 0;
+    std::size_t nextBreak = 0;
+    const auto endLine = [&](Line line, std::size_t words) {
+      layout.lines.push_back(std::move(line));
+      layout.wordsPerLine.push_back(words);
+      ++nextBreak;
+    };
     for (const Paragraph& paragraph : paragraphs) {
       std::vector<const Word*> current;
       Line placed = Place(current, layout.glyphHeight, sprites);
       for (const Word& word : paragraph) {
         current.push_back(&word);
         Line candidate = Place(current, layout.glyphHeight, sprites);
-        if (room > 0 && current.size() > 1 && candidate.width > room) {
+        const bool full = breaks ? nextBreak < breaks->size() && current.size() > (*breaks)[nextBreak]
+                                 : room > 0 && candidate.width > room;
+        if (current.size() > 1 && full) {
           current.pop_back();
-          layout.lines.push_back(std::move(placed));
+          endLine(std::move(placed), current.size());
           current = {&word};
           candidate = Place(current, layout.glyphHeight, sprites);
         }
         placed = std::move(candidate);
       }
-      layout.lines.push_back(std::move(placed));
+      endLine(std::move(placed), current.size());
     }
     for (const Line& line : layout.lines) layout.contentWidth = std::max(layout.contentWidth, line.width);
     const float o2 = 2.f * float(outlinePx);
@@ -283,7 +295,18 @@ TextImage TextRasteriser::Rasterise(std::string_view text, const TextStyle& styl
     if (style.outlineWidth <= 0) return 0;
     return std::max(1, int(std::lround(style.outlineWidth * float(px) / style.size)));
   };
-  const auto lay = [&](int px) { return impl_->Lay(paragraphs, px, outlineAt(px), style, box, sprites); };
+  // Text drawn scaled breaks its lines where it breaks them at its own size and in its own box.
+  std::vector<std::size_t> breaks;
+  const bool keepBreaks = box.width > 0 && box.breakScale > 0 && box.breakScale != 1;
+  if (keepBreaks) {
+    const int own = std::max(1, int(std::lround(style.size / box.breakScale)));
+    TextBox ownBox = box;
+    ownBox.width = box.width / box.breakScale;
+    breaks = impl_->Lay(paragraphs, own, outlineAt(own), style, ownBox, sprites).wordsPerLine;
+  }
+  const auto lay = [&](int px) {
+    return impl_->Lay(paragraphs, px, outlineAt(px), style, box, sprites, keepBreaks ? &breaks : nullptr);
+  };
 
   const int wanted = std::max(1, int(std::lround(style.size)));
   Layout layout = lay(wanted);

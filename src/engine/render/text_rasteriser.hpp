@@ -28,6 +28,9 @@ struct TextBox {
   float width = 0;                // pixels; lines wrap at spaces to stay within it. 0: break only at newlines
   float height = 0;               // pixels; 0: no limit
   TextFit fit = TextFit::Shrink;  // shrink the font until the text lies within width and height
+  // Pixels per unit of the text's own size: text drawn scaled (a banner growing in) breaks its lines where it
+  // breaks them at style.size / breakScale in a box breakScale times narrower, so that they stay put.
+  float breakScale = 1;
 };
 
 // The picture for an inline sprite's name, or null when there is none (an error).

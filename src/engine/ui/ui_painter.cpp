@@ -68,9 +68,10 @@ const UiPainter::TextPicture& UiPainter::Text(const UiDrawCommand& c) {
   const UiTextLook& l = c.look;
   const Vec2 box = c.boxSize * scale;
   const std::string key = fmt::format(
-      "{:.1f}|{:.0f}|{:.0f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{}|{:.2f}|{}",
+      "{:.1f}|{:.0f}|{:.0f}|{:.2f}|{:.3f},{:.3f},{:.3f}|{:.3f},{:.3f},{:.3f},{:.3f}|{}|{}|{:.2f}|{:.2f}|{:.0f}|{}",
       l.fontSize * scale, box.x, box.y, l.outlineWidth * scale, c.tint.r, c.tint.g, c.tint.b, l.outline.r,
-      l.outline.g, l.outline.b, l.outline.a, int(l.horizontal), l.wrap, l.lineSpacing, c.text);
+      l.outline.g, l.outline.b, l.outline.a, int(l.horizontal), l.wrap, l.lineSpacing, l.fontSize, c.boxSize.x,
+      c.text);
   auto it = textPictures_.find(key);
   if (it == textPictures_.end()) {
     TextStyle style;
@@ -80,9 +81,10 @@ const UiPainter::TextPicture& UiPainter::Text(const UiDrawCommand& c) {
     style.outline = l.outline;
     style.align = ToAlign(l.horizontal);
     style.lineSpacing = l.lineSpacing;
-    // The UI chose a size that fits; shrinking here only guards against the last fraction of a pixel.
-    TextImage t =
-        text_.Rasterise(c.text, style, {l.wrap ? box.x : 0, box.y, TextFit::Shrink}, Sprites(pictures_));
+    // The UI chose a size that fits; shrinking here only guards against the last fraction of a pixel. The
+    // lines break as they were measured, at one pixel per canvas unit, whatever the scale it is drawn at.
+    TextImage t = text_.Rasterise(c.text, style, {l.wrap ? box.x : 0, box.y, TextFit::Shrink, scale},
+                                  Sprites(pictures_));
     TextPicture p;
     if (!t.image.empty()) p.texture = renderer_.CreateTexture(t.image);
     p.size = {float(t.image.width()), float(t.image.height())};

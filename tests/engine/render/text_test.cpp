@@ -110,6 +110,30 @@ TEST_F(Text, WrapsAtSpacesWithinTheWidth) {
   EXPECT_EQ(font->Rasterise("a\n\nb", style).lines, 3);
 }
 
+// A block drawn scaled (a banner growing in or shrinking away) keeps the lines it has at its own size: the
+// font is set in whole pixels, so left to itself the wrap would come and go as the scale passes through.
+TEST_F(Text, ScaledDrawingKeepsTheLinesOfItsOwnSize) {
+  const char* text = "Hang up on him for good!";
+  TextStyle style;
+  style.size = 52.375f;  // what the banner's fit gives this text in its box
+  const TextBox own{700, 116, TextFit::Shrink};
+  const int lines = font->Rasterise(text, style, own).lines;
+  ASSERT_EQ(lines, 2);
+  int rewrapped = 0, kept = 0;
+  for (int i = 10; i <= 110; ++i) {
+    const float k = float(i) / 100;
+    TextStyle scaled = style;
+    scaled.size = style.size * k;
+    TextBox box{own.width * k, own.height * k, TextFit::Shrink};
+    if (font->Rasterise(text, scaled, box).lines != lines) ++rewrapped;
+    box.breakScale = k;
+    const TextImage out = font->Rasterise(text, scaled, box);
+    if (out.lines == lines && out.size.x <= box.width && out.size.y <= box.height) ++kept;
+  }
+  EXPECT_GT(rewrapped, 0);  // the fault this guards against is there to be seen
+  EXPECT_EQ(kept, 101);
+}
+
 TEST_F(Text, AlignmentPlacesTheShorterLine) {
   TextStyle style;
   style.size = 40;

@@ -91,7 +91,7 @@ TEST(Level19, AfterADrinkHeGoesBackToWhatTheGameOfFetchHasReached) {
 TEST(Level19, AThrowThatFallsDueWhileHeDrinksWaitsForTheDrink) {
   Level19Run run;
   for (int i = 0; i < 30; ++i)
-    run.Frame();  // he tosses the bone; the throw is due in 1.5 s, the drink takes 2.4
+    run.Frame();  // he tosses the bone; the throw is due in 1.5 s, the drink takes 4
   run.Call("CaseFail");
   std::vector<std::string> man;
   ASSERT_TRUE(run.RunUntil([&] {

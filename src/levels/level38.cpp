@@ -1,7 +1,7 @@
 // Level 38: a young wizard practises in his tower room. He reads a spell out of the book in his hand and the
-// book's letter leaps out of the magic circle as a creature of its own; his next spell conjures a double of
-// himself there instead. Hand him another book: the A that comes out cheers, the E laughs, but the F is all
-// fangs - it runs at him and bites.
+// book's letter leaps out of the magic circle as a creature of its own; his next spell, without the book, only
+// stirs the circle into a summoning with nothing in it. Hand him another book: the A that comes out cheers,
+// the E laughs, but the F is all fangs - it roars, springs at him and bites.
 #include <functional>
 
 #include "core/level_script.hpp"
@@ -21,7 +21,7 @@ class Level38 : public LevelScript {
   eng::Handle<eng::Object> bookAObject, bookEObject, bookFObject;  // the book of each letter in his hand
   eng::Handle<ObjectDrag> bookADrag, bookEDrag, bookFDrag;         // the books on the shelf
   eng::Handle<Character> humanCharacter;                           // the wizard
-  eng::Handle<Character> humanCloneCharacter;  // his double, from the spell without a book
+  eng::Handle<Character> humanCloneCharacter;  // the empty summoning, from the spell without a book
   eng::Handle<Character> bookACharacter, bookECharacter, bookFCharacter;  // the letter creatures
   eng::Handle<eng::ParticleSystem> magicFX;                               // the flying spell
   eng::Handle<eng::ParticleSystem> smokeFX;                               // the puff where it lands
@@ -95,7 +95,7 @@ class Level38 : public LevelScript {
         continue;
       }
 
-      // The spell without a book: his double.
+      // The spell without a book: the empty summoning.
       co_await CastSpell([this] { TurnStateCloneCharacter(); });
       co_await HoldBook();
     }

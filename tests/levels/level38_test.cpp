@@ -41,7 +41,7 @@ children:
   - name: Double
     active: false
     components:
-      - SkeletonAnimation: {skeletonData: levels/38/wizard.figure.yaml, animationName: Double, loop: true}
+      - SkeletonAnimation: {skeletonData: levels/38/summon.rig.yaml, animationName: Double, loop: true}
       - Character: {}
   - name: A
     active: false

@@ -2,7 +2,7 @@
 // frame over his head, and every few seconds he calls up to it. Held up, the fish only feeds the gull: it
 // swoops down, snatches it, flies off and comes back round. The catapult he aims at the gull over his head:
 // it ducks away, the pebble goes on up through his own balloon, the air hisses out, and he falls past the
-// clouds onto a meadow, where the basket bursts in two.
+// clouds onto a meadow, where the basket bursts in two and the burner, flung up, comes down on his head.
 #include <string>
 
 #include "core/level_script.hpp"

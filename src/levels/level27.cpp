@@ -1,5 +1,5 @@
 // Level 27: a man sweltering on a beach at noon, with the sea's sound in place of the music. A swig of his
-// wine does nothing to him. Handed the magnifying glass, he peers at his shirt through it; the sunlight it
+// wine only makes him tipsy. Handed the magnifying glass, he peers at his shirt through it; the sunlight it
 // gathers burns a spot that smokes, and he beats it out. Dropped up on the sun, the glass hangs there and
 // pours the whole sun down on him in one beam: he goes up in flames, burns out charred, and keels over.
 #include <string>
@@ -89,7 +89,7 @@ class Level27 : public LevelScript {
   }
 
  private:
-  // The wine: a long swig, and nothing comes of it.
+  // The wine: a long swig, and it goes straight to his head.
   eng::Routine HandleFail() {
     SetInteractive(false);
     PlaySound(Clips().tuRuouAudioClip, 1, 0.3f);

@@ -69,8 +69,7 @@ class Level43 : public LevelScript {
 
   void Start() override {
     LevelScript::Start();
-    // The frog is on its stone in her hands from the first moment, so the player sees what she is up to.
-    echCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
+    echCharacter->SortLayer(kFrogUnderWater);
     const auto attack = quaiVatCharacter->SetActionCharacter("Attack", eng::Loop::No, Restart::Yes);
     if (attack)
       attack->OnEvent([blood = fxBlood](const eng::AnimationEvent&) {
@@ -94,24 +93,20 @@ class Level43 : public LevelScript {
     girlCharacter->SetActionCharacter("Happy", eng::Loop::Yes, Restart::No);
     co_await eng::Wait(timeDelayNextAction);
 
-    // The first kiss is for the frog already on the stone; from then on it leaps up out of the pond.
-    bool frogOnStone = true;
     for (;;) {
       isKissing = true;
       SetInteractive(false);
 
-      if (!frogOnStone) {
-        // The frog leaps up out of the water onto the stone.
-        PlaySound(Clips().tiengEchKeuAudioClip, 1, 0.5f);
-        const eng::Flag leapt =
-            Completion(echCharacter->SetActionCharacter("Nhay_Duoi_Len", eng::Loop::No, Restart::Yes));
-        if (!hasDoiMau) Splash("Ech_Nhay_Len");
-        co_await eng::Wait(0.05f);
-        echCharacter->SortDefaultLayer();
-        co_await leapt;
-        echCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
-      }
-      frogOnStone = false;
+      // The frog leaps up out of the water onto the stone.
+      PlaySound(Clips().tiengEchKeuAudioClip, 1, 0.5f);
+      const eng::Flag leapt =
+          Completion(echCharacter->SetActionCharacter("Nhay_Duoi_Len", eng::Loop::No, Restart::Yes));
+      if (!hasDoiMau) Splash("Ech_Nhay_Len");
+      co_await eng::Wait(0.05f);
+      echCharacter->SortDefaultLayer();
+      co_await leapt;
+
+      echCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
       co_await girlCharacter->SetActionCharacter("Thought", eng::Loop::No, Restart::Yes);
 
       const auto kiss = girlCharacter->SetActionCharacter("Kiss", eng::Loop::No, Restart::Yes);

@@ -1,7 +1,7 @@
 // Level 60: a hungry woman waits in her kitchen by the microwave, an empty plate before her. Whatever goes
 // into the oven is heated up and served on the plate: a raw chicken comes out roasted and she gobbles it
-// down with delight; the bottle of poison comes out steaming and she takes it back, pleased to have found
-// it. Pour the poison over the chicken first, and the roast she gobbles down is her last.
+// down with delight; the bottle of poison comes out steaming and she takes it, sniffs, and flings it away in
+// disgust. Pour the poison over the chicken first, and the roast she gobbles down is her last.
 #include <functional>
 #include <string>
 

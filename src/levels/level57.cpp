@@ -147,11 +147,10 @@ class Level57 : public LevelScript {
   }
 
  private:
-  // How a fall ends: hidden on arrival, settled a moment and faded, or left lying where it landed.
-  enum class Settle { No, Yes, Stays };
+  enum class Settle { No, Yes };
   // One fall: the sprite is shown at `from` and drops to `to` in `duration` s, linear; where it settles it
-  // lies there 0.5 s and fades out in 0.5 s. Then `done` (may be empty) and the sprite is hidden, unless it
-  // stays. The fall runs on by itself when the routine that started it is stopped.
+  // lies there 0.5 s and fades out in 0.5 s. Then `done` (may be empty) and the sprite is hidden. The fall
+  // runs on by itself when the routine that started it is stopped.
   void Fall(eng::SpriteRenderer& sprite, const eng::Object& from, const eng::Object& to, float duration,
             Settle settle, std::function<void()> done) {
     eng::Object& falling = sprite.GetObject();
@@ -162,9 +161,9 @@ class Level57 : public LevelScript {
         .Append(Tweens().MoveLocal(falling, {to.LocalPosition().xy(), 0}, duration).Ease(eng::Ease::Linear));
     if (settle == Settle::Yes) fall.AppendInterval(0.5f).Append(FadeSprite(sprite, 0, 0.5f));
     const eng::Handle<eng::Object> h(falling);
-    fall.AppendCallback([h, hide = settle != Settle::Stays, done = std::move(done)] {
+    fall.AppendCallback([h, done = std::move(done)] {
           if (done) done();
-          if (h && hide) h->SetActive(false);
+          if (h) h->SetActive(false);
         })
         .Target(falling);
   }
@@ -189,11 +188,10 @@ class Level57 : public LevelScript {
     }
   }
 
-  // The stone hits the tree and falls back to the path; its fall runs on by itself. The chock knocked out
-  // for good stays lying there, in sight of what it no longer holds back.
-  eng::Routine StoneFall(Settle settle) {
+  // The stone hits the tree and falls back to the path; its fall runs on by itself.
+  eng::Routine StoneFall() {
     SetInteractive(false);
-    Fall(*daDropSR, *pointDaDropStart, *pointDaDropEnd, durationDaDrop, settle, {});
+    Fall(*daDropSR, *pointDaDropStart, *pointDaDropEnd, durationDaDrop, Settle::Yes, {});
     co_await eng::Wait(0.1f);
   }
 
@@ -216,7 +214,7 @@ class Level57 : public LevelScript {
   }
 
   eng::Routine HandleTrue() {
-    co_await StoneFall(Settle::Stays);
+    co_await StoneFall();
     co_await BirdLeaves();
     eng::Flag birdAway, onHead;
     BirdDrops(birdAway, onHead);
@@ -242,7 +240,7 @@ class Level57 : public LevelScript {
   }
 
   eng::Routine HandleFailDaPhaiPlaceBird() {
-    co_await StoneFall(Settle::Yes);
+    co_await StoneFall();
     co_await BirdLeaves();
     eng::Flag birdAway, onHead;
     BirdDrops(birdAway, onHead);

@@ -1,8 +1,7 @@
 // Level 25: a driver sits whistling in his little open-top car before an old plank bridge over a gorge, a
-// weight-limit sign at its end. Drop the football in his car and it bounces onto his head (he honks at it),
-// then he drives happily across and back; drop the bowling ball in and the car, weighed down, creeps onto
-// the bridge in a panic: the bridge shakes, sags, its sign flashes red, and it snaps under him. Each ball is
-// drawn in the car by a slot of his figure.
+// weight-limit sign at its end. Drop the football in his car and he drives happily across and back; drop the
+// bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes, sags, its
+// sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "kit/character.hpp"
@@ -43,8 +42,7 @@ class Level25 : public LevelScript {
   // built rather than in the middle of a drive.
   void Start() override {
     LevelScript::Start();
-    kit::RequireActs(humanCharacter, *this, "humanCharacter",
-                     {"Idle", "BongDaNayTrungDau", "LaiXe", "HoangHot", "Chet"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "LaiXe", "HoangHot", "Chet"});
     kit::RequireActs(cauCharacter, *this, "cauCharacter", {"Cau_Rung", "NhayDo", "Broken"});
     kit::Required(bongDaDrag, *this, "bongDaDrag");
     kit::Required(pointMoveOut, *this, "pointMoveOut");
@@ -71,22 +69,11 @@ class Level25 : public LevelScript {
   eng::Routine HandleCaseFail() {
     SetInteractive(false);
     eng::Object& car = humanCharacter->GetObject();
-    // Light as air, the football bounces off the back seat onto his head and away over the bonnet; he
-    // gives it a cross blast of the horn, then drives off happily without it.
-    const eng::Flag bonked =
-        Completion(humanCharacter->SetActionCharacter("BongDaNayTrungDau", Loop::No, Restart::Yes));
-    co_await eng::Wait(0.5f);
-    PlaySound(Clips().quaDuaRoiTrungDauAudioClip);
-    co_await eng::Wait(0.42f);
-    PlaySound(Clips().coiPhatRaTiengToAudioClip);
-    co_await bonked;
-    turnOffSlotSkeletonAnimation->HideSlotsPicked();
-    PutBack(*bongDaDrag);
-
     PlayOrResume(xeDiChuyenAudioClip, Clips().xeDiChuyenAudioClip);
     humanCharacter->SetActionCharacter("LaiXe", Loop::Yes, Restart::Yes);
     co_await MoveLocalTo(car, pointMoveOut->LocalPosition().xy(), speedHumanBongDa);
 
+    turnOffSlotSkeletonAnimation->HideSlotsPicked();  // he has left the football over there
     humanCharacter->SetDirectLeft();
     co_await MoveLocalTo(car, posStart, speedHumanBongDa);
 
@@ -94,6 +81,7 @@ class Level25 : public LevelScript {
     PlayOrResume(huytSaoAudioPlayer, Clips().huytSaoDaiAudioClip);
     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
     humanCharacter->SetDirectRight();
+    PutBack(*bongDaDrag);
     SetInteractive(true);
   }
 

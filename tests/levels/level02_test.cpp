@@ -59,7 +59,7 @@ children:
   - name: Railing
     components: [{Animator: {}}]
     children:
-      - {name: End, children: [{name: Piece}, {name: Splinters, active: false}, {name: Broken, active: false}]}
+      - {name: End, children: [{name: Piece}, {name: Splinters, active: false}]}
       - {name: Stub, active: false}
       - {name: FlowerBox, children: [{name: Box}, {name: Spilled, active: false}]}
       - {name: DustEnd, active: false}

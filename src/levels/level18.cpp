@@ -1,6 +1,6 @@
 // Level 18: a skateboarder swings back and forth on a mini ramp while a girl on the far deck cheers every
 // air he flies past her and whistles him on. An iron bar laid on the coping waits there for his next run:
-// the thin one he simply pops onto and stalls on, showing off, and she cheers; the big girder stops his
+// the thin one he pops onto and grinds clean, showing off, and she cheers; the big girder stops his
 // wheels dead and throws him over the coping onto her.
 #include "core/level_script.hpp"
 #include "core/list_extension.hpp"
@@ -104,7 +104,7 @@ class Level18 : public LevelScript {
     PlayOrResume(huytSaoAudioPlayer, Clips().huytSaoVanTruotAudioClip);
   }
 
-  // The run over the thin bar: he pops onto it and stalls there, she cheers, and he drops back in, the bar
+  // The run over the thin bar: he pops onto it and grinds it, she cheers, and he drops back in, the bar
   // gone back to its pile, to finish the run as usual.
   eng::Routine HandleFail() {
     PlayOrResume(truotVanAudioPlayer, Clips().truotVanAudioClip);

@@ -1,6 +1,6 @@
 // Level 18's own logic beyond its screenplay: a bar laid on the coping waits for the end of the run in
-// progress, and a girder laid while he rides home after his stall on the rod sends him into the crash at the
-// end of that ride, without a new run in between (the coping, open since the stall, never closes). The
+// progress, and a girder laid while he rides home after his grind on the rod sends him into the crash at the
+// end of that ride, without a new run in between (the coping, open since the grind, never closes). The
 // level's real figures play on a bare gameplay hub with short recipes in place of its sounds.
 #include "level_world.hpp"
 
@@ -67,7 +67,7 @@ TEST(Level18, AGirderLaidWhileHeRidesHomeFromTheRodCrashesHimAtTheEndOfThatRide)
   run.Call("CaseFail");
   EXPECT_EQ(run.Skater().animAction, "Idle") << "the rod waits for the end of the run in progress";
   ASSERT_TRUE(run.RunUntil([&] { return run.Skater().animAction == "Idle_G1"; }));
-  // The stall, her cheer, and then he rides home from 1.3 s into his run, the rod back on its pallet.
+  // The grind, her cheer, and then he rides home from 1.3 s into his run, the rod back on its pallet.
   ASSERT_TRUE(run.RunUntil([&] { return run.Skater().animAction == "Idle"; }));
   EXPECT_FALSE(run.level->Find("RodOnCoping")->ActiveSelf());
   run.Call("CaseTrue");

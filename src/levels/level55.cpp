@@ -1,6 +1,7 @@
 // Level 55: a skier at the halfpipe makes run after run from the left deck, resting a moment on the deck
 // between them; her own runs show and hide the drop target, so that she can be handed something only while
-// she stands there. Handed the shovel, she flings fresh snow into the pipe and has a happy run through it.
+// she stands there. Handed the shovel, she flings fresh snow into the pipe, gets a scoop of it back on her
+// own head and has a happy run through it all the same.
 // Handed the pail of water, she tips it down the wall at once: it freezes to glassy ice, she shoots across
 // far too fast, is flung high over the far lip and lands on her back just as her pole comes down into her.
 #include <algorithm>

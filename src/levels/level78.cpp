@@ -26,8 +26,8 @@ constexpr const char* kFendOff = "Xua_Duoi";
 // bounced off. It shows again (and starts its hop) when its glide begins, 0.1 s after the drop; the hop takes
 // about as long as the glide.
 constexpr float kKnockedHop = 1.2f;     // units up at the top of the hop
-constexpr float kKnockedRock = 45;      // degrees of its first swing
-constexpr float kKnockedSwings = 1.6f;  // rocks to and fro a second
+constexpr float kKnockedRock = 50;      // degrees of its first swing
+constexpr float kKnockedSwings = 1.5f;  // rocks to and fro a second
 constexpr float kKnockedSeconds = 0.7f;
 constexpr float kGlideStarts = 0.1f;
 }  // namespace
@@ -120,7 +120,7 @@ class Level78 : public LevelScript {
                         constexpr float kPi = 3.14159265f;
                         const float t = u * kKnockedSeconds;
                         h->SetLocalPosition({rest.x, rest.y + kKnockedHop * std::sin(u * kPi), rest.z});
-                        h->SetLocalRotation(kKnockedRock * (1 - u) * std::sin(2 * kPi * kKnockedSwings * t));
+                        h->SetLocalRotation(kKnockedRock * (1 - u * u) * std::sin(2 * kPi * kKnockedSwings * t));
                       })
         .Delay(kGlideStarts)
         .Target(picture);

@@ -2,9 +2,12 @@
 // at every hit, while a dead tree, cracked at its foot, leans out over his head. Hand him the glass of water
 // and, once his shot is over, he drinks it and goes on shooting. Set the glass in the dead tree's fork: he
 // takes it for a new target, shoots it and splits the trunk, and the tree comes down on him. A glass set
-// there while his shot is under way comes back: his rifle is up, and he jerks it at the fork and knocks the
-// glass off with a spark before he swings back onto the pine. While he reloads, rifle lowered, the fork is
-// open.
+// there while his shot is under way comes back: his rifle is up and the bang still rattles the fork, and he
+// jerks the rifle at it and knocks the glass off with a spark, so that it bounces up off the fork and rocks
+// all the way home, before he swings back onto the pine. While he reloads, rifle lowered, the fork is still
+// and open, and a glass set there settles snugly in it with a glint.
+#include <cmath>
+
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/animation_state.hpp"
@@ -19,6 +22,14 @@ namespace {
 // bang, its laugh and its end, which opens the fork again) and he is back on the pine after it.
 constexpr int kOverShot = 1;
 constexpr const char* kFendOff = "Xua_Duoi";
+// The glass knocked out of the fork bounces up off it and rocks hard on its way home, so that it plainly
+// bounced off. It shows again (and starts its hop) when its glide begins, 0.1 s after the drop; the hop takes
+// about as long as the glide.
+constexpr float kKnockedHop = 1.2f;     // units up at the top of the hop
+constexpr float kKnockedRock = 50;      // degrees of its first swing
+constexpr float kKnockedSwings = 1.5f;  // rocks to and fro a second
+constexpr float kKnockedSeconds = 0.7f;
+constexpr float kGlideStarts = 0.1f;
 }  // namespace
 
 class Level78 : public LevelScript {
@@ -27,6 +38,7 @@ class Level78 : public LevelScript {
   eng::Handle<ObjectDrag> cocNuocDrag;       // the glass of water on the stump
   eng::Handle<eng::Object> cocNuocOnHand;    // the glass in his hand while he finishes his shot
   eng::Handle<eng::Object> ricochet;         // the spark where his barrel knocks a glass out of the fork
+  eng::Handle<eng::Object> cocNuocPicture;   // the drawing of the glass, which hops and rocks when knocked
   bool isShooting = false;                   // from the bang of a shot to the end of its cycle
 
   void CaseFail() {
@@ -54,6 +66,8 @@ class Level78 : public LevelScript {
     kit::Required(cocNuocDrag, *this, "cocNuocDrag");
     kit::Required(cocNuocOnHand, *this, "cocNuocOnHand");
     kit::Required(ricochet, *this, "ricochet");
+    kit::Required(cocNuocPicture, *this, "cocNuocPicture");
+    pictureRest_ = cocNuocPicture->LocalPosition();
   }
 
   eng::Routine ActionGame() override {
@@ -88,10 +102,34 @@ class Level78 : public LevelScript {
     state.AddEmptyAnimation(kOverShot, 0.15f, 0);
     ricochet->SetActive(false);  // its sparks fly each time it is shown
     ricochet->SetActive(true);
+    BounceOff();
+  }
+
+  // The glass's drawing hops and rocks over its glide home, and ends where it was drawn.
+  void BounceOff() {
+    eng::Object& picture = *cocNuocPicture;
+    Tweens().Kill(picture);
+    picture.SetLocalPosition(pictureRest_);
+    picture.SetLocalRotation(0);
+    const eng::Handle<eng::Object> h(picture);
+    const eng::Vec3 rest = pictureRest_;
+    Tweens()
+        .Value<float>(0, 1, kKnockedSeconds,
+                      [h, rest](float u) {
+                        if (!h) return;
+                        constexpr float kPi = 3.14159265f;
+                        const float t = u * kKnockedSeconds;
+                        h->SetLocalPosition({rest.x, rest.y + kKnockedHop * std::sin(u * kPi), rest.z});
+                        h->SetLocalRotation(kKnockedRock * (1 - u * u) * std::sin(2 * kPi * kKnockedSwings * t));
+                      })
+        .Delay(kGlideStarts)
+        .Target(picture);
   }
 
   // Whatever he does next has his arms to itself.
   void EndFendOff() { gameplayCharacter->Skeleton().State().SetEmptyAnimation(kOverShot, 0.1f); }
+
+  eng::Vec3 pictureRest_;  // where the glass's drawing sits on it
 
   eng::Routine HandleCaseFail() {
     co_await eng::WaitWhile([this] { return isShooting; });  // he finishes his shot first
@@ -140,6 +178,7 @@ const bool registered = RegisterLevel<Level78>("Level78", [](auto& t) {
   t.Field("cocNuocDrag", &Level78::cocNuocDrag);
   t.Field("cocNuocOnHand", &Level78::cocNuocOnHand);
   t.Field("ricochet", &Level78::ricochet);
+  t.Field("cocNuocPicture", &Level78::cocNuocPicture);
   t.Operation("CaseFail", &Level78::CaseFail);
   t.Operation("CaseTrue", &Level78::CaseTrue);
 });

@@ -1,8 +1,8 @@
 // Level 78's own logic beyond its screenplay: whether the glass in the tree's fork wins is decided by his
 // shot. From the bang to the end of its cycle it is refused and comes back (neither won nor lost); between
-// shots it wins, and a refusal shows as a ricochet in the fork and a glass that bounces home. The glass handed to him mid-shot is drunk
-// only when that shot is over, and the shooting then starts afresh. The level plays on a bare gameplay hub
-// with its real hunter and short recipes in place of its sounds.
+// shots it wins, and a refusal shows as a ricochet in the fork and a glass that bounces home. The glass
+// handed to him mid-shot is drunk only when that shot is over, and the shooting then starts afresh. The
+// level plays on a bare gameplay hub with its real hunter and short recipes in place of its sounds.
 #include "level_world.hpp"
 
 namespace {

@@ -5,6 +5,8 @@
 #include "core/level_script.hpp"
 #include "core/tween_extension.hpp"
 #include "engine/scene/object.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/content_fault.hpp"
@@ -21,7 +23,8 @@ class Level10 : public LevelScript {
   eng::Handle<eng::Object> pointBulletEnd2;  // the hive, low on the sagging branch
   eng::Handle<eng::Object> pointBulletFall;  // where the missing pellet drops
   eng::Handle<eng::Object> pointBirdFlyTo;
-  eng::Handle<eng::Object> pointBeesFlyTo;  // at the lad's head
+  eng::Handle<eng::Object> pointBeesFlyTo;     // at the lad's head
+  eng::Handle<eng::Object> pointBeesOverBody;  // over him where he lies dead
   float speedBullet = 12;
   float speedBulletFall = 6;
   float speedBird = 5;
@@ -42,11 +45,14 @@ class Level10 : public LevelScript {
     LevelScript::Awake();
     kit::Required(humanCharacter, *this, "humanCharacter");
     kit::Required(treeCharacter, *this, "treeCharacter");
-    kit::Required(chimCharacter, *this, "chimCharacter");
+    const auto* bird =
+        kit::Required(chimCharacter, *this, "chimCharacter").GetObject().Get<eng::SkeletonAnimation>();
+    if (!bird || !bird->skeletonData) kit::MissingPart(*this, "chimCharacter's skeleton");
+    bird->skeletonData->GetAnimation("Hop");  // the arc of its flights
     kit::Required(beesCharacter, *this, "beesCharacter");
     kit::Required(bulletObject, *this, "bulletObject");
     for (const auto* point : {&pointBulletStart, &pointBulletEnd, &pointBulletEnd2, &pointBulletFall,
-                              &pointBirdFlyTo, &pointBeesFlyTo})
+                              &pointBirdFlyTo, &pointBeesFlyTo, &pointBeesOverBody})
       kit::Required(*point, *this, "point of the shots and flights");
   }
   void Start() override { posBirdStart = chimCharacter->GetObject().LocalPosition().xy(); }
@@ -57,6 +63,9 @@ class Level10 : public LevelScript {
   // "Shoot", his laugh when it ends and "Happy" behind it.
   void Shoot();
   eng::Tween FlyBirdHome();
+  // Bends the bird's straight flight from where it is to `to` into a hop between perches: "Hop", on the
+  // bird's second track beside "Fly", stretched to the flight's length.
+  void HopBird(eng::Vec2 to);
 };
 
 namespace {
@@ -72,6 +81,7 @@ const bool registered = RegisterLevel<Level10>("Level10", [](auto& t) {
   t.Field("pointBulletFall", &Level10::pointBulletFall);
   t.Field("pointBirdFlyTo", &Level10::pointBirdFlyTo);
   t.Field("pointBeesFlyTo", &Level10::pointBeesFlyTo);
+  t.Field("pointBeesOverBody", &Level10::pointBeesOverBody);
   t.Field("speedBullet", &Level10::speedBullet);
   t.Field("speedBulletFall", &Level10::speedBulletFall);
   t.Field("speedBird", &Level10::speedBird);
@@ -104,6 +114,7 @@ eng::Routine Level10::ActionGame() {
     MoveLocalTo(pellet, *pointBulletFall, speedBulletFall);
     chimCharacter->SetActionCharacter("Fly", eng::Loop::Yes, Restart::Yes);
     chimCharacter->SetDirectRight();
+    HopBird(pointBirdFlyTo->LocalPosition().xy());
     co_await MoveLocalTo(bird, *pointBirdFlyTo, speedBird);
 
     chimCharacter->SetDirectLeft();
@@ -170,6 +181,10 @@ eng::Routine Level10::HandleCaseTrue() {
 
   PlaySound(Clips().laHetKhiBiOngDotAudioClip);
   co_await humanCharacter->SetActionCharacter("Bee_Sting", eng::Loop::No, Restart::Yes);
+  // As he drops, the swarm follows him down and buzzes on over the body.
+  TweenExtension::DoMoveAutoKill(bees, pointBeesOverBody->Position(), speedBees)
+      .Ease(eng::Ease::Linear)
+      .SpeedBased();
   co_await humanCharacter->SetActionCharacter("Die", eng::Loop::No, Restart::Yes);
   CompleteLevel();
   ShowItemCollectEndLevel1();
@@ -183,7 +198,16 @@ void Level10::Shoot() {
 
 eng::Tween Level10::FlyBirdHome() {
   eng::Handle<Character> bird = chimCharacter;
+  HopBird(posBirdStart);
   return MoveLocalTo(bird->GetObject(), posBirdStart, speedBird).OnComplete([bird] {
     if (bird) bird->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
   });
+}
+
+void Level10::HopBird(eng::Vec2 to) {
+  auto* rig = chimCharacter->GetObject().Get<eng::SkeletonAnimation>();
+  const float seconds = (to - chimCharacter->GetObject().LocalPosition().xy()).Length() / speedBird;
+  if (!rig || seconds <= 0.01f) return;
+  const auto hop = rig->State().SetAnimation(1, "Hop", eng::Loop::No);
+  if (hop) hop->SetTimeScale(hop->GetAnimation().duration / seconds);
 }

@@ -1,6 +1,7 @@
 // Level 31: an astronaut bounds about on the Moon in his bubble helmet, thudding down in puffs of dust. Hand
 // him the shovel and he digs up a couple of shovelfuls of moon dust, which drift up round his helmet till he
-// sneezes inside it, and he bounds on. Hand him the moon rock and he flings it up into the sky in delight; in
+// sneezes inside it, so hard that in the low gravity it flips him over backwards; he lands dazed and bounds
+// on. Hand him the moon rock and he flings it up into the sky in delight; in
 // the low gravity it takes its time, and comes back down on his helmet: the glass shatters, his air is gone,
 // and he keels over as slowly as a feather.
 #include "core/level_script.hpp"

@@ -1,6 +1,6 @@
 // Level 64: a brawler slugs it out with a bruiser in a back alley, jab after cross. Hand him the bat or the
 // brick and he only lays into the bruiser harder with it, blow after blow, for as long as you let him. Hand
-// him the book and he stops to read it, glowing with its wisdom - and the bruiser pounds him flat.
+// him the book and he lowers his fists to read it, rapt - and the bruiser pounds him flat.
 #include <cstdint>
 
 #include "core/level_script.hpp"

@@ -2,14 +2,16 @@
 // charges at him; every time he leaps up onto the haystack beside him, waits there until she has thundered
 // off to the left and hops back down to gloat again. Toss the torch into the haystack while the cow is away:
 // at her next charge he lands on smouldering hay, the fire flares up under him, he bounces straight back to
-// his place - and the cow butts him into the air.
+// his place, smoking - and the cow butts him into the air, then comes back to stand proud over him.
 #include "core/level_script.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/routine/routine.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
 
 namespace {
 constexpr int kHumanOnHay = 14;  // his sorting order on the haystack: in front of the hay and of the cow
+constexpr float kCowStrut = 5;    // units per second: back in from the right to stand over him
 }  // namespace
 
 class Level59 : public LevelScript {
@@ -24,6 +26,7 @@ class Level59 : public LevelScript {
   eng::Handle<eng::Object> pointCowMoveOutLeft;           // where she runs out on the left
   eng::Handle<eng::Object> pointFUp;                      // where the fire flares up to
   eng::Handle<eng::Object> boxDropObject;                 // the drop box on the haystack
+  eng::Handle<eng::Object> pointCowProud;                 // where she stands over him once he is down
   float speedCow = 0;
   float speedHumanJump = 0;
   float speedFIn = 0;
@@ -45,7 +48,6 @@ class Level59 : public LevelScript {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Jump_Up", "Jump_Down", "Die"});
     kit::Required(fInCharacter, *this, "fInCharacter");
-    kit::Required(cowCharacter, *this, "cowCharacter");
     kit::Required(pointHumanUp, *this, "pointHumanUp");
     kit::Required(pointHumanDown, *this, "pointHumanDown");
     kit::Required(pointCowMoveInHumanStartJump, *this, "pointCowMoveInHumanStartJump");
@@ -53,6 +55,8 @@ class Level59 : public LevelScript {
     kit::Required(pointCowMoveOutLeft, *this, "pointCowMoveOutLeft");
     kit::Required(pointFUp, *this, "pointFUp");
     kit::Required(boxDropObject, *this, "boxDropObject");
+    kit::Required(pointCowProud, *this, "pointCowProud");
+    kit::RequireActs(cowCharacter, *this, "cowCharacter", {"Proud"});
   }
 
   void Start() override {
@@ -85,8 +89,10 @@ class Level59 : public LevelScript {
       co_await JumpDown(*pointHumanDown);
 
       if (isDropedF) {
-        // The hay is alight: he is back on his place at once, into her path.
+        // The hay is alight: it flares up under him, his seat smokes and he is off it at once - back on
+        // his place, into her path.
         MoveLocalTo(fInCharacter->GetObject(), *pointFUp, speedFIn);
+        if (auto* reactions = GetObject().Get<eng::Animator>()) reactions->Play("Singed");
         co_await JumpUp();
         humanCharacter->SortDefaultLayer();
         JumpDown(posStartHuman);
@@ -119,13 +125,31 @@ class Level59 : public LevelScript {
 
   // The charging cow at his place: she runs on out to the left; with the hay alight he is there to be hit.
   void Hit(const eng::Flag& cowOut) {
-    MoveLocalTo(cowCharacter->GetObject(), *pointCowMoveOutLeft, speedCow).OnComplete(cowOut.Setter());
-    if (!isDropedF) return;
+    eng::Tween runOut = MoveLocalTo(cowCharacter->GetObject(), *pointCowMoveOutLeft, speedCow);
+    if (!isDropedF) {
+      runOut.OnComplete(cowOut.Setter());
+      return;
+    }
+    // Once out, she comes back in to gloat over him where he lies.
+    const eng::Handle<Level59> self(this);
+    runOut.OnComplete([self, out = cowOut.Setter()] {
+      out();
+      if (self) self->StandProud();
+    });
     // The idle routine is done with him from here: should its last leap still be under way (a slow jump
     // against a fast cow), its landing would cut the death short and the level would never end.
     StopActionGame();
     PlaySound(Clips().boHucTrungNguoiAudioClip);
     StartReaction(HandleTrue());
+  }
+
+  void StandProud() {
+    eng::Object& cow = cowCharacter->GetObject();
+    cow.SetLocalPosition({posStartCow.x, posStartCow.y, 0});
+    const eng::Handle<Character> she(cowCharacter);
+    MoveLocalTo(cow, *pointCowProud, kCowStrut).OnComplete([she] {
+      if (she) she->SetActionCharacter("Proud", eng::Loop::Yes, Restart::Yes);
+    });
   }
 
   eng::Routine HandleTrue() {
@@ -150,6 +174,7 @@ const bool registered = RegisterLevel<Level59>("Level59", [](auto& t) {
   t.Field("pointCowMoveOutLeft", &Level59::pointCowMoveOutLeft);
   t.Field("pointFUp", &Level59::pointFUp);
   t.Field("boxDropObject", &Level59::boxDropObject);
+  t.Field("pointCowProud", &Level59::pointCowProud);
   t.Field("speedCow", &Level59::speedCow);
   t.Field("speedHumanJump", &Level59::speedHumanJump);
   t.Field("speedFIn", &Level59::speedFIn);

@@ -27,6 +27,7 @@ components:
       pointCowMoveOutLeft: ~/CowOut
       pointFUp: ~/FireUp
       boxDropObject: ~/Box
+      pointCowProud: ~/CowProud
       speedCow: {}
       speedHumanJump: {}
       speedFIn: 5
@@ -57,6 +58,7 @@ children:
   - {{name: HisPlace, position: [1.0, -3.35]}}
   - {{name: CowOut, position: [-7.6, -3.2]}}
   - {{name: FireUp, position: [-3.0, -1.7]}}
+  - {{name: CowProud, position: [3.4, -3.0]}}
   - name: Box
     components: [{{BoxCollider: {{size: [3, 3]}}}}, {{DropTarget: {{}}}}]
 )",

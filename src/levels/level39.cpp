@@ -24,18 +24,21 @@ class Level39 : public LevelScript {
   eng::Handle<SpawnWithFinger> appleSpawner;
   eng::Handle<eng::Object> downToPick;                 // the arrow inviting a tap on the tree
   eng::Handle<ObjectMoveToPath> girlObjectMoveToPath;  // her skip along the path
+  eng::Handle<eng::Object> appleOnTree;  // the tree's apple that is picked: missing while it is away
 
   void SelectBoxGetApple(eng::Object&, int finger) {
     boxGetApple->SetEnabled(false);
     downToPick->SetActive(false);
     eng::Object* apple = appleSpawner->Spawn(finger);
     if (!apple) return;
-    // An apple let go anywhere but on her or in the drum glides back up into the tree and is gone, so that
-    // the tree gives the next one.
+    appleOnTree->SetActive(false);
+    // An apple let go anywhere but on her or in the drum glides back up into the tree and hangs there again,
+    // so that the tree gives the next one.
     if (auto* drag = apple->Get<ObjectDrag>()) {
       drag->CanMoveBack();
-      drag->callbackMoveBacked = [h = eng::Handle<eng::Object>(apple)] {
+      drag->callbackMoveBacked = [h = eng::Handle<eng::Object>(apple), onTree = appleOnTree] {
         if (h) h->SetActive(false);
+        if (onTree) onTree->SetActive(true);
       };
     }
   }
@@ -71,6 +74,7 @@ class Level39 : public LevelScript {
     kit::Required(appleSpawner, *this, "appleSpawner");
     kit::Required(downToPick, *this, "downToPick");
     kit::Required(girlObjectMoveToPath, *this, "girlObjectMoveToPath");
+    kit::Required(appleOnTree, *this, "appleOnTree");
   }
 
   // The girl's skip and her path come from the template; the routine only starts the butterflies' sound.
@@ -99,6 +103,7 @@ class Level39 : public LevelScript {
     co_await Completion(eat);
 
     girlCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::Yes);
+    appleOnTree->SetActive(true);  // the tree has grown the next one
     girlObjectMoveToPath->MovedBackDrag();
     StartButterflySound();
     SetInteractive(true);
@@ -130,6 +135,7 @@ const bool registered = RegisterLevel<Level39>("Level39", [](auto& t) {
   t.Field("appleSpawner", &Level39::appleSpawner);
   t.Field("downToPick", &Level39::downToPick);
   t.Field("girlObjectMoveToPath", &Level39::girlObjectMoveToPath);
+  t.Field("appleOnTree", &Level39::appleOnTree);
   t.Operation("SelectBoxGetApple", &Level39::SelectBoxGetApple);
   t.Operation("DisSelect", &Level39::DisSelect);
   t.Operation("CaseFail", &Level39::CaseFail);

@@ -17,6 +17,7 @@ components:
       appleSpawner: ~/Spawner
       downToPick: ~/Arrow
       girlObjectMoveToPath: ~/Girl
+      appleOnTree: ~/TreeApple
       itemCollectEndLevelsConfig: [{{pointSpawn: ~/Girl}}]
   - ControllInteractiveInGame: {{}}
 children:
@@ -34,6 +35,7 @@ children:
     children:
       - {{name: Apple, active: false}}
   - {{name: Arrow}}
+  - {{name: TreeApple}}
 )",
                      girlX);
 }

@@ -7,6 +7,8 @@
 #include "core/audio_manager.hpp"
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
@@ -19,6 +21,10 @@ constexpr float kGiggleFirst = 0.5f;  // seconds before the first giggle
 constexpr eng::Vec3 kBounceOff{0.5f, 0.9f, 0};
 constexpr float kBounceWait = 0.05f;
 constexpr float kBounceSeconds = 0.45f;
+// ... while she shakes her head at it and points at her pal, on a track of her own over whatever she does.
+constexpr const char* kGirlNo = "Girl_No";
+constexpr int kGirlNoTrack = 1;
+constexpr float kGirlNoFade = 0.2f;
 // The props, by the names of their scene objects.
 constexpr const char* kTaiNghe = "ObjectDragTaiNghe";  // the headphones (tai nghe)
 constexpr const char* kTuiNho = "ObjectDragTuiNho";    // the little bag (tui nho)
@@ -35,10 +41,12 @@ class Level66 : public LevelScript {
   float durationListenMusic = 0;                  // seconds that a listen to the headphones lasts
 
   void DropGirl(eng::Object& objectDrag, int /*finger*/) {
-    if (objectDrag.Name() == kTaiNghe)
+    if (objectDrag.Name() == kTaiNghe) {
       CaseFailTaiNgheToGirl();
-    else
+    } else {
+      GirlSaysNo();
       SendBack(objectDrag);
+    }
   }
 
   void DropQuaiVat(eng::Object& objectDrag, int /*finger*/) {
@@ -54,21 +62,25 @@ class Level66 : public LevelScript {
   }
 
   void CaseFailTaiNgheToGirl() {
+    EndGirlSaysNo();
     Lose();
     StartReaction(HandleCaseFailTaiNgheToGirl());
   }
 
   void CaseFailTaiNgheToQuaiVat() {
+    EndGirlSaysNo();
     Lose();
     StartReaction(HandleCaseFailTaiNgheToQuaiVat());
   }
 
   void CaseFailBaoNhoToQuaiVat() {
+    EndGirlSaysNo();
     Lose();
     StartReaction(HandleCaseFailBaoNhoToQuaiVat());
   }
 
   void CaseTrue() {
+    EndGirlSaysNo();
     Win();
     StartReaction(HandleCaseTrue());
   }
@@ -86,7 +98,7 @@ class Level66 : public LevelScript {
     LevelScript::Awake();
     kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
                      {"Idle", "Monster_NgheNhac", "Girl_NgheNhac", "RacHat_1", "AnHat_1", "RacHat_2",
-                      "AnHat_2", "Die_Loop"});
+                      "AnHat_2", "Die_Loop", kGirlNo});
     kit::Required(thucAnNhoDrag, *this, "thucAnNhoDrag");
     kit::Required(phanSauTaiNgheObject, *this, "phanSauTaiNgheObject");
     // The far cup goes away again whenever the headphones have glided home.
@@ -111,6 +123,24 @@ class Level66 : public LevelScript {
   }
 
  private:
+  eng::AnimationState* PalsState() {
+    auto* rig = gameplayCharacter->GetObject().Get<eng::SkeletonAnimation>();
+    return rig ? &rig->State() : nullptr;
+  }
+
+  // A bag is not for her: she shakes her head and points at her pal, then fades back into what she does.
+  void GirlSaysNo() {
+    eng::AnimationState* state = PalsState();
+    if (!state || !state->SetAnimation(kGirlNoTrack, kGirlNo, eng::Loop::No)) return;
+    state->AddEmptyAnimation(kGirlNoTrack, kGirlNoFade, 0);
+  }
+
+  // Any of the cases takes her whole figure: her head shake stops at once.
+  void EndGirlSaysNo() {
+    if (eng::AnimationState* state = PalsState(); state && !state->CurrentName(kGirlNoTrack).empty())
+      state->SetEmptyAnimation(kGirlNoTrack, 0.1f);
+  }
+
   // A prop that a target does not take goes home: the template hides a prop on every drop (after this call),
   // so a moment later it shows again and bounces off her (a hop up and away) before it glides back. Its
   // collider stays off from the pick-up until it is home, so it cannot be caught on the way.

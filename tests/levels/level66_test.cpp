@@ -7,6 +7,8 @@
 
 #include "core/level_base.hpp"
 #include "engine/assets/event.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "kit/object_drag.hpp"
 #include "level_world.hpp"
 
@@ -64,6 +66,10 @@ struct Level66Run : kit_test::LevelWorld {
     object.Get<ObjectDrag>()->DontMoveBack();
     object.Get<ObjectDrag>()->SetInActive();
   }
+  // What she plays over the pair's act, on her own track (empty when nothing does).
+  std::string GirlOver() {
+    return std::string(level->Find("Pals")->Get<eng::SkeletonAnimation>()->State().CurrentName(1));
+  }
   bool AtHome(const char* prop, float x, float y) {
     const eng::Object& object = *level->Find(prop);
     const eng::Vec3 at = object.LocalPosition();
@@ -93,6 +99,29 @@ TEST(Level66, APropATargetDoesNotTakeGoesHome) {
     EXPECT_TRUE(run.RunUntil([&] { return run.AtHome(c.prop, c.homeX, c.homeY); }, 8)) << what << ": home";
     EXPECT_EQ(run.Figure("Pals").animAction, "Idle") << what << ": and the pair back at their game";
     EXPECT_FALSE(run.level->Find("ObjectDragTaiNghe/back")->ActiveSelf()) << what;
+  }
+}
+
+// A bag dropped on her: she shakes her head at it over whatever the pair are doing, and it fades off again;
+// a case that follows at once takes her whole figure, so her head shake stops with it.
+TEST(Level66, SheWavesOffABagOnHerUntilACaseTakesOver) {
+  {
+    Level66Run run;
+    run.Drop("ObjectDragTuiTo", "DropGirl");
+    run.RunFor(0.1);
+    EXPECT_EQ(run.GirlOver(), "Girl_No");
+    EXPECT_EQ(run.Figure("Pals").animAction, "Idle") << "the pair's act goes on under it";
+    EXPECT_TRUE(run.RunUntil([&] { return run.GirlOver().empty(); }, 3)) << "and it fades off";
+  }
+  {
+    Level66Run run;
+    run.Drop("ObjectDragTuiNho", "DropGirl");
+    run.RunFor(0.3);
+    ASSERT_EQ(run.GirlOver(), "Girl_No");
+    run.Drop("ObjectDragTaiNghe", "DropGirl");
+    run.RunFor(0.05);
+    EXPECT_EQ(run.Figure("Pals").animAction, "Girl_NgheNhac");
+    EXPECT_TRUE(run.GirlOver().empty()) << "her head shake does not play on over the listening";
   }
 }
 

@@ -205,9 +205,8 @@ eng::Tween Level10::FlyBirdHome() {
 }
 
 void Level10::HopBird(eng::Vec2 to) {
-  auto* rig = chimCharacter->GetObject().Get<eng::SkeletonAnimation>();
   const float seconds = (to - chimCharacter->GetObject().LocalPosition().xy()).Length() / speedBird;
-  if (!rig || seconds <= 0.01f) return;
-  const auto hop = rig->State().SetAnimation(1, "Hop", eng::Loop::No);
+  if (seconds <= 0.01f) return;
+  const auto hop = chimCharacter->Skeleton().State().SetAnimation(1, "Hop", eng::Loop::No);
   if (hop) hop->SetTimeScale(hop->GetAnimation().duration / seconds);
 }

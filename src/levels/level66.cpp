@@ -123,22 +123,17 @@ class Level66 : public LevelScript {
   }
 
  private:
-  eng::AnimationState* PalsState() {
-    auto* rig = gameplayCharacter->GetObject().Get<eng::SkeletonAnimation>();
-    return rig ? &rig->State() : nullptr;
-  }
-
   // A bag is not for her: she shakes her head and points at her pal, then fades back into what she does.
   void GirlSaysNo() {
-    eng::AnimationState* state = PalsState();
-    if (!state || !state->SetAnimation(kGirlNoTrack, kGirlNo, eng::Loop::No)) return;
-    state->AddEmptyAnimation(kGirlNoTrack, kGirlNoFade, 0);
+    eng::AnimationState& state = gameplayCharacter->Skeleton().State();
+    if (!state.SetAnimation(kGirlNoTrack, kGirlNo, eng::Loop::No)) return;
+    state.AddEmptyAnimation(kGirlNoTrack, kGirlNoFade, 0);
   }
 
   // Any of the cases takes her whole figure: her head shake stops at once.
   void EndGirlSaysNo() {
-    if (eng::AnimationState* state = PalsState(); state && !state->CurrentName(kGirlNoTrack).empty())
-      state->SetEmptyAnimation(kGirlNoTrack, 0.1f);
+    eng::AnimationState& state = gameplayCharacter->Skeleton().State();
+    if (!state.CurrentName(kGirlNoTrack).empty()) state.SetEmptyAnimation(kGirlNoTrack, 0.1f);
   }
 
   // A prop that a target does not take goes home: the template hides a prop on every drop (after this call),

@@ -7,6 +7,7 @@
 // all the way home, before he swings back onto the pine. While he reloads, rifle lowered, the fork is still
 // and open, and a glass set there settles snugly in it with a glint.
 #include <cmath>
+#include <numbers>
 
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
@@ -117,7 +118,7 @@ class Level78 : public LevelScript {
         .Value<float>(0, 1, kKnockedSeconds,
                       [h, rest](float u) {
                         if (!h) return;
-                        constexpr float kPi = 3.14159265f;
+                        constexpr float kPi = std::numbers::pi_v<float>;
                         const float t = u * kKnockedSeconds;
                         h->SetLocalPosition({rest.x, rest.y + kKnockedHop * std::sin(u * kPi), rest.z});
                         h->SetLocalRotation(kKnockedRock * (1 - u * u) * std::sin(2 * kPi * kKnockedSwings * t));

@@ -2,6 +2,7 @@
 // basket of apples on his back. Pull an apple out of his basket and hand it to him: he flicks the banana peel
 // away onto the road ahead, eats the apple and walks on, and the road carries the peel under his feet.
 #include "core/level_script.hpp"
+#include "engine/draw/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -41,6 +42,18 @@ class Level4 : public LevelScript {
  private:
   eng::Routine HandleTrue();
   void SetBoxesEnabled(bool on);
+  void PopOfferIn();
+
+  // The pictures of the apple offered on his basket (under the pointer) with their own sizes: while a missed
+  // apple glides home they stay out of sight, and it lands in their place as they pop back in, so that there
+  // is never more than one apple on its way into the basket.
+  struct OfferPicture {
+    eng::Handle<eng::Object> object;
+    eng::Vec3 scale;
+  };
+  std::vector<OfferPicture> offer_;
+  eng::Handle<eng::Object> appleInHand_;     // the apple last taken out of the basket
+  eng::Handle<eng::Object> appleGoingHome_;  // that apple once let go, until it is back in the basket
 };
 
 namespace {
@@ -77,6 +90,10 @@ void Level4::Awake() {
       kit::Required(humanCharacter, *this, "humanCharacter").GetObject().Get<eng::SkeletonAnimation>();
   if (!rig || !rig->skeletonData) kit::MissingPart(*this, "humanCharacter's skeleton");
   for (const char* animation : {"Throw", "Eat", "Walk", "Fall"}) rig->skeletonData->GetAnimation(animation);
+  std::vector<eng::SpriteRenderer*> pictures;
+  downToPick->GetAllInChildren(pictures, true);
+  for (eng::SpriteRenderer* picture : pictures)
+    offer_.push_back({eng::Handle<eng::Object>(&picture->GetObject()), picture->GetObject().LocalScale()});
 }
 
 void Level4::SelectBoxGetApple(eng::Object&, int finger) {
@@ -84,11 +101,16 @@ void Level4::SelectBoxGetApple(eng::Object&, int finger) {
   downToPick->SetActive(false);
   eng::Object* apple = appleSpawner->Spawn(finger);
   if (!apple) return;
+  appleInHand_ = eng::Handle<eng::Object>(apple);
   // An apple let go anywhere but on him glides home and goes back into the basket, free for the next pick.
   if (auto* drag = apple->Get<ObjectDrag>()) {
     drag->CanMoveBack();
-    drag->callbackMoveBacked = [h = eng::Handle<eng::Object>(apple)] {
+    drag->callbackMoveBacked = [self = eng::Handle<Level4>(this), h = eng::Handle<eng::Object>(apple)] {
       if (h) h->SetActive(false);
+      if (self && h && self->appleGoingHome_ == h) {
+        self->appleGoingHome_ = {};
+        self->PopOfferIn();
+      }
     };
   }
 }
@@ -98,6 +120,24 @@ void Level4::DisSelect() {
   if (isWined) return;
   SetBoxesEnabled(true);
   downToPick->SetActive(true);
+  // The apple let go glides home; the offered one waits for it.
+  if (!appleInHand_ || !appleInHand_->ActiveInHierarchy()) return;
+  appleGoingHome_ = appleInHand_;
+  for (auto& [picture, scale] : offer_) {
+    if (!picture) continue;
+    Tweens().Kill(*picture);
+    picture->SetLocalScale({0, 0, scale.z});
+  }
+}
+
+// The apple is back in the basket: the offered one pops up in its place, a little over its size and back.
+void Level4::PopOfferIn() {
+  for (auto& [picture, scale] : offer_) {
+    if (!picture) continue;
+    Tweens().Kill(*picture);
+    picture->SetLocalScale({scale.x * 0.7f, scale.y * 0.7f, scale.z});
+    Tweens().Scale(*picture, scale, 0.32f).Ease(eng::Ease::OutBack);
+  }
 }
 
 void Level4::CaseTrue() {

@@ -1,7 +1,8 @@
 // Level 4's own logic beyond its screenplay: a touch on the basket takes one apple out and shuts every box
 // until the finger lets go (after the win they stay shut), an apple let go off the man goes back into the
-// pool, and the thrown peel ends ten units left of where it lay when the road set off again, whatever carries
-// it there. The level's real figure plays on a bare gameplay hub with short recipes in place of its sounds.
+// pool while the offered apple keeps out of sight until it is home, and the thrown peel ends ten units left
+// of where it lay when the road set off again, whatever carries it there. The level's real figure plays on a
+// bare gameplay hub with short recipes in place of its sounds.
 #include <fstream>
 
 #include "engine/touch/collider.hpp"
@@ -46,7 +47,8 @@ children:
       - Character: {}
   - {name: Peel, active: false, position: [2, 0, 0]}
   - {name: PeelEnd, position: [3, -1, 0]}
-  - {name: Pointer}
+  - name: Pointer
+    children: [{name: Offer, scale: [2, 2, 1], components: [{SpriteRenderer: {size: [0.5, 0.5]}}]}]
   - name: Basket
     position: [-2, 0, 0]
     components:
@@ -89,6 +91,7 @@ struct Level4Run : kit_test::LevelWorld {
 
   bool BasketOpen() { return level->Find("Basket")->Get<eng::Collider>()->Enabled(); }
   bool PointerShown() { return level->Find("Pointer")->ActiveSelf(); }
+  float OfferSize() { return level->Find("Pointer/Offer")->LocalScale().x; }
   std::vector<eng::Object*> ApplesOut() {
     std::vector<eng::Object*> out;
     for (auto& a : level->Find("Spawner")->Get<SpawnWithFinger>()->listPoolingObjectSpawn)
@@ -115,8 +118,10 @@ TEST(Level4, AnAppleInHandShutsTheBasketUntilLetGoAndAfterTheWinItStaysShut) {
   run.Step();
   EXPECT_TRUE(run.BasketOpen());
   EXPECT_TRUE(run.PointerShown());
+  EXPECT_EQ(run.OfferSize(), 0) << "the offered apple waits for the one gliding home";
   run.RunFor(0.5);
   EXPECT_TRUE(run.ApplesOut().empty()) << "let go off him, the apple went back into the basket";
+  EXPECT_NEAR(run.OfferSize(), 2, 1e-3) << "and the offered one popped back up at its own size";
 
   run.Drag({-2, 0}, {2, 0});
   ASSERT_EQ(run.level->Find("Spawner")->Get<SpawnWithFinger>()->listPoolingObjectSpawn.size(), 1u)

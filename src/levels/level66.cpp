@@ -19,7 +19,6 @@ constexpr const char* kGiggleCall = "PlaySoundNuCuoi";
 constexpr float kGiggleFirst = 0.5f;  // seconds before the first giggle
 // A bag dropped on the girl bounces off her, up and to the right, before it glides home.
 constexpr eng::Vec3 kBounceOff{0.5f, 0.9f, 0};
-constexpr float kBounceWait = 0;
 constexpr float kBounceSeconds = 0.45f;
 // ... while she shakes her head at it and points at her pal, on a track of her own over whatever she does.
 constexpr const char* kGirlNo = "Girl_No";
@@ -143,7 +142,7 @@ class Level66 : public LevelScript {
     auto* drag = prop.Get<ObjectDrag>();
     if (!drag) return;
     const eng::Handle<ObjectDrag> h(*drag);
-    Tweens().Sequence().AppendInterval(kBounceWait).AppendCallback([self = eng::Handle<Level66>(this), h] {
+    Tweens().Sequence().AppendCallback([self = eng::Handle<Level66>(this), h] {
       if (!self || !h) return;
       h->SetActive();
       eng::TweenSystem& tweens = self->Tweens();

@@ -136,8 +136,9 @@ class Level66 : public LevelScript {
   }
 
   // A prop that a target does not take goes home: the template hides a prop on every drop (after this call),
-  // so it shows again on the next tween step, before the frame is drawn, and bounces off her (a hop up and away) before it glides back. Its
-  // collider stays off from the pick-up until it is home, so it cannot be caught on the way.
+  // so it shows again on the next tween step, before the frame is drawn, and bounces off her (a hop up and
+  // away) before it glides back. Its collider stays off from the pick-up until it is home, so it cannot be
+  // caught on the way.
   void SendBack(eng::Object& prop) {
     auto* drag = prop.Get<ObjectDrag>();
     if (!drag) return;

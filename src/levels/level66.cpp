@@ -19,7 +19,6 @@ constexpr const char* kGiggleCall = "PlaySoundNuCuoi";
 constexpr float kGiggleFirst = 0.5f;  // seconds before the first giggle
 // A bag dropped on the girl bounces off her, up and to the right, before it glides home.
 constexpr eng::Vec3 kBounceOff{0.5f, 0.9f, 0};
-constexpr float kBounceWait = 0.05f;
 constexpr float kBounceSeconds = 0.45f;
 // ... while she shakes her head at it and points at her pal, on a track of her own over whatever she does.
 constexpr const char* kGirlNo = "Girl_No";
@@ -137,13 +136,14 @@ class Level66 : public LevelScript {
   }
 
   // A prop that a target does not take goes home: the template hides a prop on every drop (after this call),
-  // so a moment later it shows again and bounces off her (a hop up and away) before it glides back. Its
-  // collider stays off from the pick-up until it is home, so it cannot be caught on the way.
+  // so it shows again on the next tween step, before the frame is drawn, and bounces off her (a hop up and
+  // away) before it glides back. Its collider stays off from the pick-up until it is home, so it cannot be
+  // caught on the way.
   void SendBack(eng::Object& prop) {
     auto* drag = prop.Get<ObjectDrag>();
     if (!drag) return;
     const eng::Handle<ObjectDrag> h(*drag);
-    Tweens().Sequence().AppendInterval(kBounceWait).AppendCallback([self = eng::Handle<Level66>(this), h] {
+    Tweens().Sequence().AppendCallback([self = eng::Handle<Level66>(this), h] {
       if (!self || !h) return;
       h->SetActive();
       eng::TweenSystem& tweens = self->Tweens();

@@ -94,6 +94,9 @@ TEST(Level66, APropATargetDoesNotTakeGoesHome) {
     Level66Run run;
     const std::string what = std::string(c.prop) + " on " + c.target;
     run.Drop(c.prop, c.target);
+    // (one she refuses is drawn again on the very next frame: it never blinks out as it bounces off her)
+    run.Frame();
+    if (!c.reaction) EXPECT_TRUE(run.level->Find(c.prop)->ActiveSelf()) << what << ": shown again at once";
     run.RunFor(0.05);
     EXPECT_EQ(run.Figure("Pals").animAction, c.reaction ? c.reaction : "Idle") << what;
     EXPECT_TRUE(run.RunUntil([&] { return run.AtHome(c.prop, c.homeX, c.homeY); }, 8)) << what << ": home";

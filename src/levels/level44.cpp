@@ -66,8 +66,8 @@ class Level44 : public LevelScript {
   }
 
   // Staging only, bound to the end of every drag of the pin and of the flour: a prop on its way back to the
-  // shelf (not one he took, nor the pin left lying on the floor) lifts a puff where it bounced, and while he
-  // kneads he glances round at it. He never sees the pin on the floor coming.
+  // shelf (not one he took, nor the pin left lying on the floor) lifts a puff where it bounced off the
+  // floor, and while he kneads he glances round at it. He never sees the pin on the floor coming.
   void PinGoesBack() { GoesBack(*lanBotDrag); }
   void FlourGoesBack() { GoesBack(*tuiBotDrag); }
 
@@ -112,13 +112,18 @@ class Level44 : public LevelScript {
   }
 
  private:
+  static constexpr float floorTop = -2.6f;  // the tiles reach up to here on the screen
+
   void GoesBack(ObjectDrag& prop) {
     if (!prop.GetObject().ActiveSelf() || lanBotDuoiDatObject->ActiveSelf()) return;
-    if (auto* puff = prop.GetObject().GetInChildren<eng::ParticleSystem>()) puff->Play();
+    // (only off the floor: a prop let go in the air just hops home)
+    auto* puff = prop.GetObject().GetInChildren<eng::ParticleSystem>();
+    if (puff && prop.GetObject().Position().y < floorTop) puff->Play();
     if (isWined || humanCharacter->animAction != "Nan_Bot") return;
     auto& state = humanCharacter->Skeleton().State();
     if (state.SetAnimation(1, "Liec", eng::Loop::No)) state.AddEmptyAnimation(1, 0.15f, 0);
   }
+
   // Whatever he does next, he does it looking at it.
   void StopGlance() { humanCharacter->Skeleton().State().ClearTrack(1); }
 

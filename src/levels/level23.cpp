@@ -6,6 +6,8 @@
 #include "core/level_script.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
@@ -28,6 +30,7 @@ class Level23 : public LevelScript {
   void CaseFailTenis() {
     Lose();
     StopAllRoutines();
+    StopFlick();
     isTenis = true;
     GiveBack(isTangBong, *bongDaDrag);
     StartReaction(HandleCaseFailTenis());
@@ -36,6 +39,7 @@ class Level23 : public LevelScript {
   void CaseFailBongDa() {
     Lose();
     StopAllRoutines();
+    StopFlick();
     isTangBong = true;
     GiveBack(isTenis, *tenisDrag);
     StartReaction(HandleCaseFailBongDa());
@@ -44,6 +48,7 @@ class Level23 : public LevelScript {
   void CaseTrue() {
     Win();
     StopAllRoutines();
+    StopFlick();
     GiveBack(isTenis, *tenisDrag);
     GiveBack(isTangBong, *bongDaDrag);
     StartReaction(HandleCaseTrue());
@@ -54,6 +59,10 @@ class Level23 : public LevelScript {
     if (e.name != "ChamDat") return;
     PlaySound(Clips().dapBongRoAudioClip);
     ShakeCamera(stregthShakePositionCam);
+    // The lamp overhead jerks on its cord at every slam, over its sway, until it tears loose.
+    if (denCharacter->animAction == "Nut") return;
+    auto& lamp = denCharacter->Skeleton().State();
+    if (lamp.SetAnimation(1, "Giat", eng::Loop::No)) lamp.AddEmptyAnimation(1, 0.1f, 0);
   }
 
  protected:
@@ -61,23 +70,29 @@ class Level23 : public LevelScript {
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
-                     {"TangBongTennis", "TangBong", "DapBongRo", "Die"});
-    kit::RequireActs(denCharacter, *this, "denCharacter", {"LacNhe", "Nut"});
+                     {"TangBongTennis", "LayBong", "TangBong", "DapBongRo", "Die"});
+    kit::RequireActs(denCharacter, *this, "denCharacter", {"LacNhe", "Nut", "Giat"});
     kit::Required(tenisDrag, *this, "tenisDrag");
     kit::Required(bongDaDrag, *this, "bongDaDrag");
   }
 
   // The opening: he takes the tennis ball from its stool and starts keeping it up. Not a fail of the
-  // player's.
+  // player's. Until then he stands easy, his ball on the stool.
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
     isTenis = true;
     tenisDrag->StartDrag();
     tenisDrag->SetInActive();
     StartReaction(HandleCaseFailTenis());
+    // ...flicking it up off the stool behind him onto his foot.
+    auto& lad = humanCharacter->Skeleton().State();
+    if (lad.SetAnimation(1, "LayBong", eng::Loop::No)) lad.AddEmptyAnimation(1, 0.05f, 0);
   }
 
  private:
+  // A new ball in his hands ends the opening flick of the tennis ball, should it still be in the air.
+  void StopFlick() { humanCharacter->Skeleton().State().ClearTrack(1); }
+
   // The ball he was playing with, when it is that one, goes back to its place as another is handed over.
   static void GiveBack(bool& inPlay, ObjectDrag& ball) {
     if (!inPlay) return;
@@ -116,6 +131,7 @@ class Level23 : public LevelScript {
     co_await eng::Wait(timeWaitDapBongRo);
 
     // The lamp tears loose and comes down on him.
+    denCharacter->Skeleton().State().ClearTrack(1);
     const auto fall = denCharacter->SetActionCharacter("Nut", eng::Loop::No, Restart::Yes);
     if (fall) {
       fall->OnEvent([self](const eng::AnimationEvent&) {

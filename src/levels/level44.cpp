@@ -3,8 +3,11 @@
 // gets a face full. The flour bag put on the floor just goes back. The pin put on the floor stays there, and
 // the next time he turns from kneading to tossing he treads on it, falls, and the dough smothers him.
 #include "core/level_script.hpp"
+#include "engine/draw/particle_system.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/touch/collider.hpp"
 #include "kit/character.hpp"
@@ -39,6 +42,7 @@ class Level44 : public LevelScript {
     if (dropObject.Name() == "ObjectDropNenDat") {
       GlideBack(*tuiBotDrag);
     } else if (dropObject.Name() == "ObjectDropHuman") {
+      StopGlance();
       Lose();
       StartReaction(HandleCaseFailRacBot());
       StopActionGame();
@@ -47,6 +51,7 @@ class Level44 : public LevelScript {
   }
 
   void CaseFailLanBot() {
+    StopGlance();
     Lose();
     StartReaction(HandleCaseFailLanBot());
     StopActionGame();
@@ -55,9 +60,16 @@ class Level44 : public LevelScript {
 
   // Taken by the idle cycle itself when it finds the pin on the floor.
   void CaseTrue() {
+    StopGlance();
     Win();
     StartReaction(HandleCaseTrue());
   }
+
+  // Staging only, bound to the end of every drag of the pin and of the flour: a prop on its way back to the
+  // shelf (not one he took, nor the pin left lying on the floor) lifts a puff where it bounced off the
+  // floor, and while he kneads he glances round at it. He never sees the pin on the floor coming.
+  void PinGoesBack() { GoesBack(*lanBotDrag); }
+  void FlourGoesBack() { GoesBack(*tuiBotDrag); }
 
  protected:
   // A template that leaves out a part, or a figure without an act the script plays, is a fault as the level
@@ -65,7 +77,7 @@ class Level44 : public LevelScript {
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
-                     {"Nan_Bot", "Tung_Bot", "Lan_Bot", "Rac_Bot", "Die"});
+                     {"Nan_Bot", "Tung_Bot", "Lan_Bot", "Rac_Bot", "Die", "Liec"});
     kit::Required(lanBotDrag, *this, "lanBotDrag");
     kit::Required(tuiBotDrag, *this, "tuiBotDrag");
     kit::Required(lanBotDuoiDatObject, *this, "lanBotDuoiDatObject");
@@ -90,6 +102,7 @@ class Level44 : public LevelScript {
       }
 
       SetDropZones(false);
+      StopGlance();
       const eng::Handle<eng::TrackEntry> toss =
           humanCharacter->SetActionCharacter("Tung_Bot", eng::Loop::Yes, Restart::Yes);
       if (toss) toss->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().tungBotAudioClip); });
@@ -99,6 +112,21 @@ class Level44 : public LevelScript {
   }
 
  private:
+  static constexpr float floorTop = -2.6f;  // the tiles reach up to here on the screen
+
+  void GoesBack(ObjectDrag& prop) {
+    if (!prop.GetObject().ActiveSelf() || lanBotDuoiDatObject->ActiveSelf()) return;
+    // (only off the floor: a prop let go in the air just hops home)
+    auto* puff = prop.GetObject().GetInChildren<eng::ParticleSystem>();
+    if (puff && prop.GetObject().Position().y < floorTop) puff->Play();
+    if (isWined || humanCharacter->animAction != "Nan_Bot") return;
+    auto& state = humanCharacter->Skeleton().State();
+    if (state.SetAnimation(1, "Liec", eng::Loop::No)) state.AddEmptyAnimation(1, 0.15f, 0);
+  }
+
+  // Whatever he does next, he does it looking at it.
+  void StopGlance() { humanCharacter->Skeleton().State().ClearTrack(1); }
+
   void SetDropZones(bool on) {
     colliderDropHuman->SetEnabled(on);
     colliderDropNenDat->SetEnabled(on);
@@ -170,5 +198,7 @@ const bool registered = RegisterLevel<Level44>("Level44", [](auto& t) {
   t.Operation("CaseFailRacBot", &Level44::CaseFailRacBot);
   t.Operation("CaseFailLanBot", &Level44::CaseFailLanBot);
   t.Operation("CaseTrue", &Level44::CaseTrue);
+  t.Operation("PinGoesBack", &Level44::PinGoesBack);
+  t.Operation("FlourGoesBack", &Level44::FlourGoesBack);
 });
 }  // namespace

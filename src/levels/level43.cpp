@@ -49,13 +49,22 @@ class Level43 : public LevelScript {
     isKissing = false;
   }
 
+  // The potion handed to her instead of poured (the template bounces its picture home to the blanket). She
+  // can only be handed things while she laughs between two kisses; then she fends it off and laughs on, and
+  // the next kiss cycle takes her from wherever the refusal has got to.
+  void RefusePotion() {
+    if (isWined || girlCharacter->animAction != "Happy") return;
+    girlCharacter->SetActionCharacter("Refuse", eng::Loop::No, Restart::Yes);
+    girlCharacter->AddActionCharacter("Happy", eng::Loop::Yes, 0, Restart::Yes, 0.12f);
+  }
+
  protected:
   // A template that leaves out a part, or a figure without an act the script plays, is a fault as the level
   // is built, not a stall later.
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(girlCharacter, *this, "girlCharacter",
-                     {"Happy", "Thought", "Kiss", "Startle", "Die", "Ask", "Jettison"});
+                     {"Happy", "Thought", "Kiss", "Startle", "Die", "Ask", "Jettison", "Refuse"});
     kit::RequireActs(echCharacter, *this, "echCharacter",
                      {"Idle", "Nhay_Duoi_Len", "Nhay_Tren_Xuong", "Nhay_Tren_Xuong_Cam"});
     kit::RequireActs(loNuocCharacter, *this, "loNuocCharacter", {"Do_Start", "Do_Loop"});
@@ -200,5 +209,6 @@ const bool registered = RegisterLevel<Level43>("Level43", [](auto& t) {
   t.Field("timeDelayNextAction", &Level43::timeDelayNextAction);
   t.Operation("CaseTrue", &Level43::CaseTrue);
   t.Operation("CaseFail", &Level43::CaseFail);
+  t.Operation("RefusePotion", &Level43::RefusePotion);
 });
 }  // namespace

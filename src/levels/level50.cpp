@@ -18,7 +18,8 @@
 #include "kit/hint_controll.hpp"
 
 namespace {
-constexpr float kSlideNapCong = 1.4f;  // units the cover slides to the left as it opens
+constexpr float kSlideNapCong = 1.4f;    // units the cover slides to the left as it opens
+constexpr float kStepUpOntoKerb = 0.3f;  // seconds of her step from the cover back up onto the pavement
 // The hint hand comes only when its step can still be taken in this stretch of street. The cover: between
 // these many seconds before the pot's moment (time to open it, then to see the pot coming).
 constexpr float kHintCoverLeadMin = 1.0f;
@@ -184,6 +185,9 @@ class Level50 : public LevelScript {
     humanCharacter->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
     co_await eng::Wait(0.5f);
     Walk();
+    // Her first step takes her back up off the cover onto the kerb, so that she walks on along the pavement's
+    // one line and only her place along it is caught up with.
+    Tweens().MoveLocalY(her, localPosStartHuman.y, kStepUpOntoKerb).Ease(eng::Ease::OutQuad);
     bGScrollMovement->ResumeMovement();
     co_await eng::Wait(2);
     co_await MoveLocalTo(her, localPosStartHuman, bGScrollMovement->speedMovement);

@@ -88,4 +88,31 @@ TEST(Level43, ThePotionPouredWhileSheFrownsAtTheAppleStillBringsTheBeast) {
   }
 }
 
+// The potion handed to her rather than poured: she fends it off only while she laughs between two kisses
+// (her refusal is longer than that pause, so the next kiss cycle cuts it short), and a refusal asked for in
+// the middle of a kiss changes nothing. Either way the kisses go on, and the pour still brings the beast.
+TEST(Level43, TheRefusedPotionLeavesTheKissesGoing) {
+  kit_test::LevelWorld run({&AudioClipData::nhanVatNuCuoi66AudioClip, &AudioClipData::tiengEchKeuAudioClip,
+                            &AudioClipData::tiengHonAudioClip, &AudioClipData::nhanVatNuNgacNhienAudioClip,
+                            &AudioClipData::laHetKhiBiCanAudioClip});
+  run.Open(kLevel);
+  run.RunFor(0.3);
+  ASSERT_EQ(run.Figure("Girl").animAction, "Happy");
+  const auto playing = [&] { return std::string(run.Figure("Girl").Skeleton().State().CurrentName(0)); };
+  run.Call("RefusePotion");
+  EXPECT_EQ(playing(), "Refuse");
+  // The next cycle takes her from the refusal into her wondering and the kiss.
+  ASSERT_TRUE(run.RunUntil("Girl", "Thought", 5));
+  ASSERT_TRUE(run.RunUntil("Girl", "Kiss", 5));
+  run.Call("RefusePotion");
+  EXPECT_EQ(playing(), "Kiss");
+  ASSERT_TRUE(run.RunUntil("Girl", "Startle", 5));
+  ASSERT_TRUE(run.RunUntil("Girl", "Happy", 5));
+
+  run.level->Find("Potion")->SetActive(false);  // as the pour leaves it
+  run.Call("CaseTrue");
+  ASSERT_TRUE(run.RunUntil("Girl", "Die", 20));
+  EXPECT_TRUE(run.RunUntil([&] { return run.Figure("Beast").Skeleton().timeScale == 0; }, 10));
+}
+
 }  // namespace

@@ -171,11 +171,13 @@ TEST(Level50, ThePotMakesHerDodgeOnlyInsideTheWindowOntoTheShutCoverOrDownTheOpe
     EXPECT_EQ(run.Won(), c.dodges && c.open);
     if (!c.dodges || c.open) continue;
 
-    // Shut: she lands on the cover, gets her breath back, walks on as the street moves again, then walks
-    // back to her place; nothing is won.
+    // Shut: she lands on the cover, gets her breath back, steps back up onto her own line and walks on along
+    // it as the street moves again, then walks back to her place; nothing is won.
     ASSERT_TRUE(run.RunUntil("Woman", "Idle", 2));
     EXPECT_NEAR(her.Position().x, run.Part("Street/Manhole/Landing").Position().x, 0.01f);
     ASSERT_TRUE(run.RunUntil("Woman", "Move", 2));
+    run.RunFor(0.4);
+    EXPECT_NEAR(her.LocalPosition().y, start.y, 1e-3f);
     ASSERT_TRUE(run.RunUntil([&] { return std::abs(her.LocalPosition().x - start.x) < 1e-3f; }, 6));
     EXPECT_FALSE(run.Won());
   }

@@ -60,6 +60,15 @@ class Level12 : public LevelScript {
 
   void DropTrue();
 
+  // The comb is something to sing into: it counts only when it lands on him, in his hand; dropped on the
+  // floor it glides back to the shelf like any prop dropped where it means nothing.
+  void DropLuocOn(eng::Object& where) {
+    if (where.Parent() != &humanCharacter->GetObject()) return;
+    luocDrag->DontMoveBack();
+    luocDrag->SetInActive();
+    DropFail();
+  }
+
  protected:
   void Start() override {
     CheckTemplate();
@@ -100,6 +109,7 @@ const bool registered = RegisterLevel<Level12>("Level12", [](auto& t) {
   t.Field("speedSoapOut", &Level12::speedSoapOut);
   t.Operation("DropFail", &Level12::DropFail);
   t.Operation("DropTrue", &Level12::DropTrue);
+  t.Operation("DropLuocOn", &Level12::DropLuocOn);
 });
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "engine/draw/sprite_renderer.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/touch/collider.hpp"
 #include "engine/touch/pickable.hpp"
@@ -27,10 +29,13 @@
 #include "kit/content_fault.hpp"
 #include "kit/hint_controll.hpp"
 #include "kit/object_drag.hpp"
+#include "kit/turn_slot_skeleton_animation.hpp"
 
 namespace {
 // All the radishes share one tween id, so that one pause stops the whole field and one resume moves it on.
 constexpr const char* kTweenMovement = "CuCaiMovement";
+// The farmer's slot of the trap he carries on his basket.
+constexpr const char* kSlotSpareTrap = "spare-trap";
 
 // A layout fault of the template: the file, and what is wrong.
 [[noreturn]] void LayoutFault(const eng::Component& owner, const std::string& what) {
@@ -212,6 +217,8 @@ class Level49 : public LevelScript {
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
                      {"Move", "NhoCuCai", "NhoCuCai_DungDay", "DatBay", "NhoCuCai_Die"});
     kit::Required(bGScrollMovement, *this, "bGScrollMovement");
+    SlotOrThrow(*humanCharacter->GetObject().Get<eng::SkeletonAnimation>(), kSlotSpareTrap,
+                "the trap on his basket");
     kit::Required(pointReplayScrollCuCai, *this, "pointReplayScrollCuCai");
     kit::Required(pointStartScrollCuCai, *this, "pointStartScrollCuCai");
     kit::Required(fxBlood, *this, "fxBlood");
@@ -313,6 +320,8 @@ class Level49 : public LevelScript {
     StopWhistling();
     StateMovementCuCai(false);
     humanCharacter->SetDirectLeft();
+    // He reaches back to his basket for the next trap: it hangs there again until he takes it.
+    ShowSpareTrap(true);
     const eng::Handle<eng::TrackEntry> set =
         humanCharacter->SetActionCharacter("DatBay", eng::Loop::No, Restart::Yes);
     if (set)
@@ -324,7 +333,16 @@ class Level49 : public LevelScript {
 
     humanCharacter->SetDirectRight();
     cuCaiItemOld = item;
+    // The trap he carried now lies in the hole: none hangs on his basket while he walks on.
+    ShowSpareTrap(false);
     WalkOn();
+  }
+
+  // The trap hung on his basket, shown or hidden by its colour, which none of his animations key: the
+  // walk's setup pose would otherwise hang it back on at once.
+  void ShowSpareTrap(bool shown) {
+    eng::Slot& slot = SlotOrThrow(humanCharacter->Skeleton(), kSlotSpareTrap, "the trap on his basket");
+    slot.SetAlpha(shown ? 1.f : 0.f);
   }
 
   // He tugs at a radish with a mole hanging on under it, flies backwards into his last trap, and it snaps.

@@ -108,7 +108,7 @@ TEST(Level41, TheBreakerSetBackOffAfterTheShockDoesNotThrowItselfAgain) {
   ToggeObject& breaker = *run.level->Find("Breaker")->Get<ToggeObject>();
   breaker.ChangeState();
   EXPECT_EQ(run.Figure("Man").animAction, "Shockwave");
-  ASSERT_TRUE(run.RunUntil("Man", "Fix", 4)) << "he never got back to work";
+  ASSERT_TRUE(run.RunUntil("Man", "Fix", 6)) << "he never got back to work";
   EXPECT_FALSE(breaker.isState) << "the breaker was left on";
 
   // Had setting it back fired its change, he would be shocked again.

@@ -121,7 +121,7 @@ class Level23 : public LevelScript {
   }
 
   // The ball, already back at its place as far as the puzzle goes, is shown bouncing there from `from` in two
-  // hops, rolling as it goes; it cannot be picked up on the way.
+  // hops, rolling as it goes; it cannot be picked up on the way, nor after it, once the game is over.
   void HopHome(ObjectDrag& ball, eng::Vec3 from) {
     ball.EndDragInstant();
     eng::Object& o = ball.GetObject();
@@ -133,9 +133,12 @@ class Level23 : public LevelScript {
     const float roll = home.x < o.LocalPosition().x ? 360.f : -360.f;
     o.SetLocalRotation(angle - roll);
     const eng::Handle<ObjectDrag> h(&ball);
+    const eng::Handle<Level23> self(this);
     Tweens().JumpLocal(o, home, 1.1f, 2, 0.75f);
-    Tweens().RotateLocal(o, angle, 0.75f, eng::Turn::Full).Ease(eng::Ease::OutQuad).OnComplete([h] {
-      if (h) h->TurnStateCollider(true);
+    Tweens().RotateLocal(o, angle, 0.75f, eng::Turn::Full).Ease(eng::Ease::OutQuad).OnComplete([h, self] {
+      const bool interactive = self && self->controllInteractiveInGame &&
+                               self->controllInteractiveInGame->isActivePickInteractiveAndDrop;
+      if (h && interactive) h->TurnStateCollider(true);
     });
   }
 

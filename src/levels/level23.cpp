@@ -7,6 +7,7 @@
 #include "engine/scene/camera.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/tween/tween.hpp"
@@ -54,6 +55,13 @@ class Level23 : public LevelScript {
     StartReaction(HandleCaseTrue());
   }
 
+  // A ball let go anywhere but on him bounces home across the floor; one dropped on him stays with him.
+  void BallLetGo(eng::Object& ball) {
+    ObjectDrag* drag = ball.Get<ObjectDrag>();
+    if (!drag || drag->isDontMoveBack) return;
+    HopHome(*drag, ball.Position());
+  }
+
   // Each time the basketball hits the floor ("ChamDat"), the bang and the room's jolt.
   void EventDapBongRo(const eng::AnimationEvent& e) {
     if (e.name != "ChamDat") return;
@@ -94,10 +102,44 @@ class Level23 : public LevelScript {
   void StopFlick() { humanCharacter->Skeleton().State().ClearTrack(1); }
 
   // The ball he was playing with, when it is that one, goes back to its place as another is handed over.
-  static void GiveBack(bool& inPlay, ObjectDrag& ball) {
+  // It leaves his foot and bounces home.
+  void GiveBack(bool& inPlay, ObjectDrag& ball) {
     if (!inPlay) return;
     inPlay = false;
     PutBack(ball);
+    HopHome(ball, BallAtHisFoot());
+  }
+
+  // Where the ball he plays with is now, in the world.
+  eng::Vec3 BallAtHisFoot() {
+    auto& figure = humanCharacter->Skeleton();
+    eng::Skeleton& rig = figure.GetSkeleton();
+    const eng::Bone* bone = figure.FindBone("ball");
+    if (!bone) return humanCharacter->GetObject().Position();
+    const eng::Affine world = figure.GetObject().WorldMatrix() * rig.RootMatrix() * bone->World();
+    return eng::Vec3(world.Apply(eng::Vec2{0, 0}), 0);
+  }
+
+  // The ball, already back at its place as far as the puzzle goes, is shown bouncing there from `from` in two
+  // hops, rolling as it goes; it cannot be picked up on the way, nor after it, once the game is over.
+  void HopHome(ObjectDrag& ball, eng::Vec3 from) {
+    ball.EndDragInstant();
+    eng::Object& o = ball.GetObject();
+    const eng::Vec3 home = o.LocalPosition();
+    const float angle = ball.angleStart;
+    from.z = o.Position().z;
+    o.SetPosition(from);
+    ball.TurnStateCollider(false);
+    const float roll = home.x < o.LocalPosition().x ? 360.f : -360.f;
+    o.SetLocalRotation(angle - roll);
+    const eng::Handle<ObjectDrag> h(&ball);
+    const eng::Handle<Level23> self(this);
+    Tweens().JumpLocal(o, home, 1.1f, 2, 0.75f);
+    Tweens().RotateLocal(o, angle, 0.75f, eng::Turn::Full).Ease(eng::Ease::OutQuad).OnComplete([h, self] {
+      const bool interactive = self && self->controllInteractiveInGame &&
+                               self->controllInteractiveInGame->isActivePickInteractiveAndDrop;
+      if (h && interactive) h->TurnStateCollider(true);
+    });
   }
 
   eng::Routine HandleCaseFailTenis() {
@@ -132,6 +174,7 @@ class Level23 : public LevelScript {
 
     // The lamp tears loose and comes down on him.
     denCharacter->Skeleton().State().ClearTrack(1);
+    denCharacter->SortLayer(kLampInFront);
     const auto fall = denCharacter->SetActionCharacter("Nut", eng::Loop::No, Restart::Yes);
     if (fall) {
       fall->OnEvent([self](const eng::AnimationEvent&) {
@@ -158,6 +201,10 @@ class Level23 : public LevelScript {
       Tweens().ShakePosition(camera->GetObject(), 0.05f, strength, 10, 90, eng::Fading::Out);
   }
 
+  // The lamp hangs behind the lad (its order in the scene), so that the ball he plays up into its light
+  // stays bright; as it tears loose it comes in front of him, to land on him.
+  static constexpr int kLampInFront = 16;
+
   bool isTangBong = false;  // he is keeping the football up, and its prop is hidden
   bool isTenis = false;     // he is keeping the tennis ball up, and its prop is hidden
 };
@@ -177,5 +224,6 @@ const bool registered = RegisterLevel<Level23>("Level23", [](auto& t) {
   t.Operation("CaseFailTenis", &Level23::CaseFailTenis);
   t.Operation("CaseFailBongDa", &Level23::CaseFailBongDa);
   t.Operation("CaseTrue", &Level23::CaseTrue);
+  t.Operation("BallLetGo", &Level23::BallLetGo);
 });
 }  // namespace

@@ -1,5 +1,5 @@
-// Level 23's balls beyond its screenplay: the ball the lad gives up for a new one is back at its place and
-// can be handed over again, a ball that misses him rolls back, and once the basketball is his, whichever
+// Level 23's balls beyond its screenplay: the ball the lad gives up for a new one bounces back to its place
+// (out of reach on the way) and can be handed over again, a ball that misses him bounces back, and once the basketball is his, whichever
 // ball he had is back and nothing more can be handed over. The level's real figures play on a bare gameplay
 // hub with short recipes in place of its sounds.
 #include <fmt/format.h>
@@ -12,8 +12,8 @@
 
 namespace {
 
-// A ball as the level's template has it: taken when dropped on him (and his script told which), rolled
-// back when dropped anywhere else.
+// A ball as the level's template has it: taken when dropped on him (and his script told which), bounced
+// back by the script when dropped anywhere else.
 std::string Ball(const char* name, const char* at, const char* outcome) {
   return fmt::format(R"(
   - name: {}
@@ -23,7 +23,7 @@ std::string Ball(const char* name, const char* at, const char* outcome) {
       - ObjectDrag: {{speedMoveBack: 40}}
       - Pickable:
           onDragBegin: [{{target: ., call: ObjectDrag.StartDrag}}]
-          onDragEnd: [{{target: ., call: ObjectDrag.EndDrag}}]
+          onDragEnd: [{{target: "~", call: Level23.BallLetGo}}]
           onDroppedOn:
             - {{target: ., call: ObjectDrag.DontMoveBack}}
             - {{target: ., call: ObjectDrag.SetInActive}}
@@ -93,25 +93,30 @@ struct Level23Run : kit_test::LevelWorld {
   bool Pickable(const char* name) { return Ball(name).Get<eng::Collider>()->Enabled(); }
   // Back at its place, and it can be picked up again.
   bool AtItsPlace(const char* name, eng::Vec2 place) { return Back(name, place) && Pickable(name); }
-  // Hands a ball over (or misses him) and lets the game settle.
+  // Hands a ball over (or misses him) and lets the game settle, a ball on its way home included.
   void Throw(eng::Vec2 from, eng::Vec2 to) {
     Drag(from, to);
-    RunFor(0.6);
+    RunFor(0.9);
   }
 };
 
-TEST(Level23, TheBallHeGivesUpIsBackAtItsPlaceAndAMissRollsBack) {
+TEST(Level23, TheBallHeGivesUpBouncesBackToItsPlaceAndSoDoesAMiss) {
   Level23Run run;
   ASSERT_TRUE(run.RunUntil("Man", "TangBongTennis", 2));
   run.RunFor(0.2);
   EXPECT_FALSE(run.Ball("Tennis").ActiveSelf()) << "he opens with the tennis ball in play";
 
   run.Throw({-3, -1}, {0, 3});
-  EXPECT_TRUE(run.AtItsPlace("Football", {-3, -1})) << "a miss rolls back";
+  EXPECT_TRUE(run.AtItsPlace("Football", {-3, -1})) << "a miss bounces back";
   EXPECT_EQ(run.Figure("Man").animAction, "TangBongTennis");
 
-  run.Throw({-3, -1}, {0, 0});
+  run.Drag({-3, -1}, {0, 0});
+  run.RunFor(0.25);
   EXPECT_EQ(run.Figure("Man").animAction, "TangBong");
+  EXPECT_TRUE(run.Ball("Tennis").ActiveSelf()) << "the tennis ball he gave up is seen on its way home";
+  EXPECT_FALSE(run.Back("Tennis", {-3, 1}));
+  EXPECT_FALSE(run.Pickable("Tennis")) << "it cannot be caught on its way";
+  run.RunFor(0.65);
   EXPECT_FALSE(run.Ball("Football").ActiveSelf());
   EXPECT_TRUE(run.AtItsPlace("Tennis", {-3, 1})) << "the tennis ball is back on its stool";
 
@@ -123,6 +128,7 @@ TEST(Level23, TheBallHeGivesUpIsBackAtItsPlaceAndAMissRollsBack) {
   EXPECT_EQ(run.Figure("Man").animAction, "DapBongRo");
   EXPECT_TRUE(run.Back("Tennis", {-3, 1})) << "the tennis ball is back";
   EXPECT_FALSE(run.Pickable("Football")) << "nothing more can be handed over";
+  EXPECT_FALSE(run.Pickable("Tennis")) << "not even the ball that came home after the game was over";
   run.Throw({-3, -1}, {0, 0});
   EXPECT_EQ(run.Figure("Man").animAction, "DapBongRo");
 }

@@ -66,7 +66,7 @@ TEST(Level21, EachWayOfWalkingIsOnePlayerPausedBetweenItsReactions) {
   run.RunFor(2.4);
   EXPECT_EQ(tiptoe->stateAudio, StateAudio::Pause) << "he tiptoes for 2.3 s";
 
-  run.RunFor(5.6);
+  run.RunFor(5.2);  // past the bagging at 7.0 s, before the act ends
   EXPECT_STREQ(run.Act(), "KeoMatNa");
   EXPECT_FALSE(run.Mask().ActiveSelf()) << "he still wears it";
   ASSERT_TRUE(run.RunUntil("Thief", "Idle", 2));

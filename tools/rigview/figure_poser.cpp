@@ -43,6 +43,8 @@ PosedFrame FigurePoser::Pose(const std::vector<std::string>& look, const std::st
   skeleton.UpdateWorldTransform();
 
   PosedFrame frame;
+  for (const eng::Bone& bone : skeleton.Bones())
+    frame.joints[bone.Data().name] = (skeleton.RootMatrix() * bone.World()).Apply({0, 0});
   skeleton.AppendDrawItems(eng::Affine{}, eng::Color{}, eng::DrawSettings{}, frame.items);
   for (const eng::SkeletonDrawItem& item : frame.items) {
     const eng::Vec2 size = pictureSize_(item.image);

@@ -2,6 +2,7 @@
 // and hands back the pictures to draw with their bounds. The model sheet and the player both use it.
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ struct PosedFrame {
   std::vector<eng::SkeletonDrawItem> items;  // back to front, in world units (1 unit = 100 design pixels)
   Bounds bounds;                             // of the pictures' rectangles
   std::vector<std::string> events;           // named events passed since the previous sampled moment
+  std::map<std::string, eng::Vec2, std::less<>> joints;  // where each bone starts, in world units
 };
 
 class FigurePoser {

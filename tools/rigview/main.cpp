@@ -17,6 +17,7 @@
 #include "engine/skeleton/rig_library.hpp"
 #include "figure_poser.hpp"
 #include "model_sheet.hpp"
+#include "sheet_props.hpp"
 
 namespace fs = std::filesystem;
 
@@ -58,6 +59,21 @@ struct Request {
   bool pack = false;    // every frame in one wrapped row, each captioned with its animation
 };
 
+// The figure at a moment of an animation, with the sheet's prop for it.
+rigview::PosedFrame PoseWithProp(rigview::PictureBank& pictures, const rigview::FigurePoser& poser,
+                                 const std::vector<std::string>& look, const std::string& name, float t,
+                                 float since) {
+  rigview::PosedFrame frame = poser.Pose(look, name, t, since);
+  rigview::AddSheetProp(pictures, poser, look, name, t, frame);
+  return frame;
+}
+
+// A name with its gloss, where it has one.
+std::string Glossed(const std::string& name) {
+  const std::string gloss = rigview::Gloss(name);
+  return gloss.empty() ? name : name + " (" + gloss + ")";
+}
+
 // All frames in one row, for lineups of short poses such as expressions.
 rigview::SheetRow Packed(std::vector<rigview::SheetRow> rows, const std::string& rigName) {
   rigview::SheetRow packed;
@@ -72,8 +88,8 @@ rigview::SheetRow Packed(std::vector<rigview::SheetRow> rows, const std::string&
   return packed;
 }
 
-std::vector<rigview::SheetRow> SheetRows(const rigview::FigurePoser& poser, const std::string& rigName,
-                                         const Request& request) {
+std::vector<rigview::SheetRow> SheetRows(rigview::PictureBank& pictures, const rigview::FigurePoser& poser,
+                                         const std::string& rigName, const Request& request) {
   std::vector<rigview::SheetRow> rows;
   if (request.lineup) {
     for (const std::string& name : request.animations) {
@@ -83,9 +99,9 @@ std::vector<rigview::SheetRow> SheetRows(const rigview::FigurePoser& poser, cons
       for (int i = 0; i < frames; ++i) {
         const float t = frames == 1 ? 0 : duration * float(i) / float(frames - 1);
         rigview::SheetRow row;
-        row.title = fmt::format("{}   {:.2f} s   {}", name.empty() ? "setup pose" : name, t, rigName);
+        row.title = fmt::format("{}   {:.2f} s   {}", name.empty() ? "setup pose" : Glossed(name), t, rigName);
         for (const auto& look : request.looks)
-          row.frames.push_back({poser.Pose(look, name, t, previous), LookName(look)});
+          row.frames.push_back({PoseWithProp(pictures, poser, look, name, t, previous), LookName(look)});
         rows.push_back(std::move(row));
         previous = t;
       }
@@ -96,18 +112,18 @@ std::vector<rigview::SheetRow> SheetRows(const rigview::FigurePoser& poser, cons
     for (const std::string& name : request.animations) {
       rigview::SheetRow row;
       const float duration = name.empty() ? 0 : poser.Data().GetAnimation(name).duration;
-      row.title = fmt::format("{}   {}   [{}]", name.empty() ? "setup pose" : name,
+      row.title = fmt::format("{}   {}   [{}]", name.empty() ? "setup pose" : Glossed(name),
                               name.empty() ? "" : fmt::format("{:.2f} s", duration), LookName(look));
       row.title += "   " + rigName;
       const int frames = name.empty() || duration <= 0 ? 1 : std::max(1, request.frames);
       float previous = -1;
       for (int i = 0; i < frames; ++i) {
         const float t = frames == 1 ? 0 : duration * float(i) / float(frames - 1);
-        rigview::SheetFrame frame{poser.Pose(look, name, t, previous), ""};
+        rigview::SheetFrame frame{PoseWithProp(pictures, poser, look, name, t, previous), ""};
         frame.caption = fmt::format("{:.2f} s", t);
         if (!frame.pose.events.empty()) {
           std::string events;
-          for (const std::string& e : frame.pose.events) events += (events.empty() ? "" : ", ") + e;
+          for (const std::string& e : frame.pose.events) events += (events.empty() ? "" : ", ") + Glossed(e);
           frame.caption += "\n" + events;
         }
         row.frames.push_back(std::move(frame));
@@ -196,6 +212,7 @@ int main(int argc, char** argv) {
     const std::string key = fs::relative(fs::absolute(rigPath), fs::absolute(root)).generic_string();
     eng::RigLibrary library(root);
     rigview::PictureBank pictures(root);
+    rigview::AddSheetPictures(pictures);
     rigview::FigurePoser poser(library.Load(key),
                                [&pictures](std::string_view image) { return pictures.Size(image); });
 
@@ -210,7 +227,7 @@ int main(int argc, char** argv) {
       if (!a.empty()) poser.Data().GetAnimation(a);
 
     if (play) return Play(poser, pictures, request, layout.cellHeight < 500 ? 800 : layout.cellHeight);
-    std::vector<rigview::SheetRow> rows = SheetRows(poser, key, request);
+    std::vector<rigview::SheetRow> rows = SheetRows(pictures, poser, key, request);
     if (request.pack) rows = {Packed(std::move(rows), key)};
     const eng::Image sheet = rigview::RenderSheet(rows, layout, pictures);
     sheet.WritePng(outPath);

@@ -22,6 +22,8 @@ class PictureBank {
   explicit PictureBank(std::filesystem::path root) : root_(std::move(root)) {}
   const eng::SvgDocument& Get(std::string_view key);
   eng::Vec2 Size(std::string_view key) { return Get(key).size(); }
+  // A picture the sheet draws itself, under a key of its own.
+  void Add(std::string key, eng::SvgDocument document) { documents_.insert_or_assign(std::move(key), std::move(document)); }
 
  private:
   std::filesystem::path root_;

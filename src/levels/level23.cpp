@@ -60,6 +60,9 @@ class Level23 : public LevelScript {
     ObjectDrag* drag = ball.Get<ObjectDrag>();
     if (!drag || drag->isDontMoveBack) return;
     HopHome(*drag, ball.Position());
+    // He glances back at the ball that missed him and shakes his head at it, his own ball still going.
+    auto& lad = humanCharacter->Skeleton().State();
+    if (lad.SetAnimation(kTrackShrug, "LacDau", eng::Loop::No)) lad.AddEmptyAnimation(kTrackShrug, 0.15f, 0);
   }
 
   // Each time the basketball hits the floor ("ChamDat"), the bang and the room's jolt.
@@ -67,7 +70,8 @@ class Level23 : public LevelScript {
     if (e.name != "ChamDat") return;
     PlaySound(Clips().dapBongRoAudioClip);
     ShakeCamera(stregthShakePositionCam);
-    // The lamp overhead jerks on its cord at every slam, over its sway, until it tears loose.
+    // The ball shot up off the floor bangs into the lamp overhead, which jerks on its cord over its sway
+    // (the jerk waits for the ball's flight), until it tears loose.
     if (denCharacter->animAction == "Nut") return;
     auto& lamp = denCharacter->Skeleton().State();
     if (lamp.SetAnimation(1, "Giat", eng::Loop::No)) lamp.AddEmptyAnimation(1, 0.1f, 0);
@@ -78,7 +82,7 @@ class Level23 : public LevelScript {
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
-                     {"TangBongTennis", "LayBong", "TangBong", "DapBongRo", "Die"});
+                     {"TangBongTennis", "LayBong", "LacDau", "TangBong", "DapBongRo", "Die"});
     kit::RequireActs(denCharacter, *this, "denCharacter", {"LacNhe", "Nut", "Giat"});
     kit::Required(tenisDrag, *this, "tenisDrag");
     kit::Required(bongDaDrag, *this, "bongDaDrag");
@@ -98,8 +102,13 @@ class Level23 : public LevelScript {
   }
 
  private:
-  // A new ball in his hands ends the opening flick of the tennis ball, should it still be in the air.
-  void StopFlick() { humanCharacter->Skeleton().State().ClearTrack(1); }
+  // A new ball in his hands ends the opening flick of the tennis ball, should it still be in the air, and
+  // his head-shake at a ball that missed him.
+  void StopFlick() {
+    auto& lad = humanCharacter->Skeleton().State();
+    lad.ClearTrack(1);
+    lad.ClearTrack(kTrackShrug);
+  }
 
   // The ball he was playing with, when it is that one, goes back to its place as another is handed over.
   // It leaves his foot and bounces home.
@@ -204,6 +213,8 @@ class Level23 : public LevelScript {
   // The lamp hangs behind the lad (its order in the scene), so that the ball he plays up into its light
   // stays bright; as it tears loose it comes in front of him, to land on him.
   static constexpr int kLampInFront = 16;
+  // The track of his head-shake at a missed ball, over his game and the opening flick.
+  static constexpr int kTrackShrug = 2;
 
   bool isTangBong = false;  // he is keeping the football up, and its prop is hidden
   bool isTenis = false;     // he is keeping the tennis ball up, and its prop is hidden

@@ -1,9 +1,13 @@
 // Level 25: a driver sits whistling in his little open-top car before an old plank bridge over a gorge, a
-// weight-limit sign at its end. Drop the football in his car and he drives happily across and back; drop the
+// weight-limit sign at its end. Drop the football in his car and he drives happily across and back, and the
+// ball he left over there drops out of the sky onto his head; drop the
 // bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes, sags, its
 // sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
 #include "core/level_script.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
 #include "kit/object_drag.hpp"
@@ -25,6 +29,7 @@ class Level25 : public LevelScript {
 
   void CaseFail() {
     StopLoop(huytSaoAudioPlayer);
+    humanCharacter->Skeleton().State().ClearTrack(kTrackBonk);
     Lose();
     turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Ball");
     StartReaction(HandleCaseFail());
@@ -32,6 +37,7 @@ class Level25 : public LevelScript {
 
   void CaseTrue() {
     StopLoop(huytSaoAudioPlayer);
+    humanCharacter->Skeleton().State().ClearTrack(kTrackBonk);
     Win();
     turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Bowling");
     StartReaction(HandleCaseTrue());
@@ -42,9 +48,11 @@ class Level25 : public LevelScript {
   // built rather than in the middle of a drive.
   void Start() override {
     LevelScript::Start();
-    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "LaiXe", "HoangHot", "Chet"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "LaiXe", "HoangHot", "Chet", "Bonk"});
     kit::RequireActs(cauCharacter, *this, "cauCharacter", {"Cau_Rung", "NhayDo", "Broken"});
     kit::Required(bongDaDrag, *this, "bongDaDrag");
+    bonkAnimator = GetObject().Get<eng::Animator>();
+    kit::Required(bonkAnimator, *this, "the level's Animator with the football's bonk");
     kit::Required(pointMoveOut, *this, "pointMoveOut");
     kit::Required(pointMoveBreak, *this, "pointMoveBreak");
     posStart = humanCharacter->GetObject().LocalPosition().xy();
@@ -82,6 +90,10 @@ class Level25 : public LevelScript {
     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
     humanCharacter->SetDirectRight();
     PutBack(*bongDaDrag);
+    // The ball he left over there comes back to him: out of the sky onto his head, and home to its shelf.
+    bonkAnimator->PlayState("Bonk");
+    auto& driver = humanCharacter->Skeleton().State();
+    if (driver.SetAnimation(kTrackBonk, "Bonk", Loop::No)) driver.AddEmptyAnimation(kTrackBonk, 0.2f, 0);
     SetInteractive(true);
   }
 
@@ -111,10 +123,14 @@ class Level25 : public LevelScript {
     CompleteLevel();
   }
 
+  // The track of his daze under the football, over his idle.
+  static constexpr int kTrackBonk = 1;
+
   eng::Vec2 posStart;  // the driver's local position at start, where the football drive comes back to
   eng::Handle<TurnOffSlotSkeletonAnimation> turnOffSlotSkeletonAnimation;  // shows the ball in his car
   AudioPlayerRef huytSaoAudioPlayer;   // his long whistle (huyt sao) while he waits, looping
   AudioPlayerRef xeDiChuyenAudioClip;  // the engine while the car moves (xe di chuyen), looping
+  eng::Handle<eng::Animator> bonkAnimator;  // the level's own: the football's flight onto his head
 };
 
 namespace {

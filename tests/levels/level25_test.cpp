@@ -2,6 +2,8 @@
 // again when the football drive is over; a ball dropped in before his waiting has begun gets the same, so the
 // bowling ball never sets him whistling on his way down the gorge (the whistle would play on until the level
 // is left). The level's real figures play on a bare gameplay hub with short recipes in place of its sounds.
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "level_world.hpp"
 
 namespace {
@@ -13,7 +15,7 @@ components:
       controllInteractiveInGame: "~"
       humanCharacter: ~/Driver
       cauCharacter: ~/Bridge
-      bongDaDrag: ~/Football
+      bongDaDrag: ~/football
       pointMoveOut: ~/Turn
       pointMoveBreak: ~/Break
       speedHumanBongDa: 20
@@ -21,6 +23,7 @@ components:
       bloodHumanDieArray: [{bloodCharacter: ~/Blood}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Break, timeDelay: 30}]  # past the end of the test
   - ControllInteractiveInGame: {}
+  - Animator: {}
 children:
   - name: Driver
     position: [-3, 0, 0]
@@ -32,10 +35,13 @@ children:
     components:
       - SkeletonAnimation: {skeletonData: levels/25/bridge.rig.yaml, animationName: Idle, loop: true}
       - Character: {}
-  - name: Football
+  - name: football
     components:
       - BoxCollider: {size: [1, 1]}
       - ObjectDrag: {}
+    children:
+      - {name: picture}
+  - {name: footballBonk, active: false}
   - {name: Turn, position: [8, 0, 0]}
   - {name: Break, position: [0, 0, 0]}
   - name: Blood
@@ -50,7 +56,10 @@ struct Level25Run : kit_test::LevelWorld {
       : LevelWorld({&AudioClipData::laHetRoiXuongDuoiAudioClip},
                    {{&AudioClipData::huytSaoDaiAudioClip, "huytSaoDaiAudioClip"},
                     {&AudioClipData::xeDiChuyenAudioClip, "xeDiChuyenAudioClip"}}) {
-    Open(kLevel);
+    Open(kLevel, [](eng::Object& level) {
+      level.Get<eng::Animator>()->SetController(
+          eng::LoadAnimatorController(kit_test::kGameAssets / "levels/25/level.anim.yaml"));
+    });
   }
 };
 

@@ -121,7 +121,7 @@ eng::Routine Level12::ActionGame() {
   if (PlayerPrefs::GetInt(DataGame::completeTutorial2, 0) == 0) {
     if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
     ShowHint();
-    tutorialGuide->SetActive(true);
+    if (!droppingSoap) tutorialGuide->SetActive(true);  // unless the soap went down while he waited
   }
   for (;;) {
     PlaySound(Clips().dauBungAudioClip);  // his stomach ache

@@ -43,6 +43,7 @@ class Level12 : public LevelScript {
   float timeWaitTurnOffSoapBonCau = 0;    // from his fall on the toilet side to the soap shooting off
   float timeWaitTurnOffSoapNenNha = 0;    // the same on the hall side (nen nha: floor)
   float speedSoapOut = 0;
+  eng::Handle<eng::Object> tutorialGuide;  // the drawn lesson that goes with the first play's hint
   bool droppingLuoc = false;  // the song is on: no run starts until it is over
   bool droppingSoap = false;  // the soap is down: his next departure ends on it
   bool humanMoving = false;
@@ -107,6 +108,7 @@ const bool registered = RegisterLevel<Level12>("Level12", [](auto& t) {
   t.Field("timeWaitTurnOffSoapBonCau", &Level12::timeWaitTurnOffSoapBonCau);
   t.Field("timeWaitTurnOffSoapNenNha", &Level12::timeWaitTurnOffSoapNenNha);
   t.Field("speedSoapOut", &Level12::speedSoapOut);
+  t.Field("tutorialGuide", &Level12::tutorialGuide);
   t.Operation("DropFail", &Level12::DropFail);
   t.Operation("DropTrue", &Level12::DropTrue);
   t.Operation("DropLuocOn", &Level12::DropLuocOn);
@@ -119,6 +121,7 @@ eng::Routine Level12::ActionGame() {
   if (PlayerPrefs::GetInt(DataGame::completeTutorial2, 0) == 0) {
     if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
     ShowHint();
+    if (!droppingSoap) tutorialGuide->SetActive(true);  // unless the soap went down while he waited
   }
   for (;;) {
     PlaySound(Clips().dauBungAudioClip);  // his stomach ache
@@ -170,6 +173,7 @@ void Level12::DropTrue() {
     PlayerPrefs::Save();
   }
   SetInteractive(false);
+  tutorialGuide->SetActive(false);  // the lesson is learnt
   droppingSoap = true;
   const bool toiletSide = OnToiletSide();
   (toiletSide ? soapObjectBonCau : soapObjectSanNha)->SetActive(true);
@@ -257,5 +261,6 @@ void Level12::CheckTemplate() const {
   kit::Required(luocDrag, *this, "luocDrag");
   kit::Required(soapObjectBonCau, *this, "soapObjectBonCau");
   kit::Required(soapObjectSanNha, *this, "soapObjectSanNha");
+  kit::Required(tutorialGuide, *this, "tutorialGuide");
   if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (one for each side of the floor)");
 }

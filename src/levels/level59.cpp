@@ -45,7 +45,7 @@ class Level59 : public LevelScript {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Jump_Up", "Jump_Down", "Die"});
     kit::Required(fInCharacter, *this, "fInCharacter");
-    kit::Required(cowCharacter, *this, "cowCharacter");
+    kit::RequireActs(cowCharacter, *this, "cowCharacter", {"Stand"});
     kit::Required(pointHumanUp, *this, "pointHumanUp");
     kit::Required(pointHumanDown, *this, "pointHumanDown");
     kit::Required(pointCowMoveInHumanStartJump, *this, "pointCowMoveInHumanStartJump");
@@ -117,10 +117,17 @@ class Level59 : public LevelScript {
     return MoveLocalTo(humanCharacter->GetObject(), to, speedHumanJump);
   }
 
-  // The charging cow at his place: she runs on out to the left; with the hay alight he is there to be hit.
+  // The charging cow at his place: she runs on out to the left; with the hay alight he is there to be hit,
+  // and she pulls up after the blow and stands there snorting instead of galloping on the spot.
   void Hit(const eng::Flag& cowOut) {
-    MoveLocalTo(cowCharacter->GetObject(), *pointCowMoveOutLeft, speedCow).OnComplete(cowOut.Setter());
-    if (!isDropedF) return;
+    eng::Tween runOn = MoveLocalTo(cowCharacter->GetObject(), *pointCowMoveOutLeft, speedCow);
+    if (!isDropedF) {
+      runOn.OnComplete(cowOut.Setter());
+      return;
+    }
+    runOn.OnComplete([cow = cowCharacter] {
+      if (cow) cow->SetActionCharacter("Stand", eng::Loop::Yes, Restart::Yes);
+    });
     // The idle routine is done with him from here: should its last leap still be under way (a slow jump
     // against a fast cow), its landing would cut the death short and the level would never end.
     StopActionGame();

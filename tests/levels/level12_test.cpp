@@ -33,6 +33,7 @@ components:
       timeWaitTurnOffSoapBonCau: 0.2
       timeWaitTurnOffSoapNenNha: 0.2
       speedSoapOut: 10
+      tutorialGuide: ~/Lesson
       bloodHumanDieArray: [{bloodCharacter: ~/Blood}, {bloodCharacter: ~/Blood}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Die}]
   - ControllInteractiveInGame: {}
@@ -48,6 +49,7 @@ children:
     components: [{BoxCollider: {size: [1, 1]}}, {ObjectDrag: {}}]
   - {name: SoapToilet, active: false}
   - {name: SoapFloor, active: false}
+  - {name: Lesson, active: false}
   - name: Blood
     active: false
     components:

@@ -26,6 +26,7 @@ const bool registered = eng::RegisterComponent<DecorUI>("DecorUI", [](auto& t) {
   t.Field("itemOfDecorTemplate", &DecorUI::itemOfDecorTemplate);
   t.Field("scrollRectDecor", &DecorUI::scrollRectDecor);
   t.Field("scrollRectOfDecor", &DecorUI::scrollRectOfDecor);
+  t.Field("tabsEdgeMargin", &DecorUI::tabsEdgeMargin);
   t.Field("goldItem", &DecorUI::goldItem);
   t.Field("textNameDecor", &DecorUI::textNameDecor);
   t.Operation("Show", &DecorUI::Show);
@@ -152,11 +153,13 @@ void DecorUI::ClickItemDecor(ItemDecor& tab) {
   if (itemDecorOnBG) itemDecorOnBG->FocusToItemDecor(place);
   UpdateDataItemOfDecor(place);
   if (textNameDecor) textNameDecor->text = tab.decorDataInfor.name;
-  // The new place's items start from the first; the tab row brings a tab half out of view fully in.
+  // The new place's items start from the first; the tab row brings a tab half out of view fully in, clear of
+  // the arrow's fade over the row's end.
   if (scrollRectOfDecor)
     scrollRectOfDecor->SetNormalizedPosition({0, scrollRectOfDecor->NormalizedPosition().y});
   if (scrollRectDecor)
-    if (auto* rect = tab.GetObject().Get<eng::RectTransform>()) scrollRectDecor->ScrollIntoView(*rect, 0.2f);
+    if (auto* rect = tab.GetObject().Get<eng::RectTransform>())
+      scrollRectDecor->ScrollIntoView(*rect, 0.2f, tabsEdgeMargin);
 }
 
 void DecorUI::UpdateGoldTotal(int total) {

@@ -18,9 +18,11 @@ class DecorUI : public UIBase {
  public:
   eng::Handle<ItemDecorOnBG> itemDecorOnBG;
   eng::Handle<eng::Button> closeButton;
-  eng::Handle<ItemDecor> itemDecorTemplate;        // copied once per category; it is itself tab 0
-  eng::Handle<ItemOfDecor> itemOfDecorTemplate;    // copied into the pool; kept inactive
-  eng::Handle<eng::ScrollRect> scrollRectDecor;    // the tab row
+  eng::Handle<ItemDecor> itemDecorTemplate;      // copied once per category; it is itself tab 0
+  eng::Handle<ItemOfDecor> itemOfDecorTemplate;  // copied into the pool; kept inactive
+  eng::Handle<eng::ScrollRect> scrollRectDecor;  // the tab row
+  float tabsEdgeMargin =
+      0;  // room kept between a tab brought into view and the row's ends (the arrow's fade)
   eng::Handle<eng::ScrollRect> scrollRectOfDecor;  // the tile row
   eng::Handle<GoldItem> goldItem;
   eng::Handle<eng::UiText> textNameDecor;                 // the selected place's name

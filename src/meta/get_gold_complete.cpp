@@ -24,6 +24,7 @@ const bool registered = eng::RegisterComponent<GetGoldComplete>("GetGoldComplete
   t.Field("claimMultipleText", &GetGoldComplete::claimMultipleText);
   t.Field("buttonClaimMultiple", &GetGoldComplete::buttonClaimMultiple);
   t.Field("buttonLoseItMultiple", &GetGoldComplete::buttonLoseItMultiple);
+  t.Field("loseItText", &GetGoldComplete::loseItText);
   t.Field("goldCG", &GetGoldComplete::goldCG);
   t.Field("multipleAndClaimBtnCG", &GetGoldComplete::multipleAndClaimBtnCG);
   t.Field("loseItBtnState", &GetGoldComplete::loseItBtnState);
@@ -73,6 +74,7 @@ MultipleGoldProcess& GetGoldComplete::Bar() const { return *multipleGoldProcess;
 
 void GetGoldComplete::SetAmountText(int amount) {
   if (valueGoldText) valueGoldText->text = "+" + std::to_string(amount);
+  if (loseItText) loseItText->text = "Only " + std::to_string(valueGoldClaim);
 }
 
 void GetGoldComplete::ReportMultiple(int multiple) {

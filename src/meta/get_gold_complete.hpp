@@ -21,7 +21,8 @@ class GetGoldComplete : public eng::Component {
   eng::Handle<eng::UiText> claimMultipleText;  // "CLAIM X5"
   eng::Handle<eng::Button> buttonClaimMultiple;
   eng::Handle<eng::Button> buttonLoseItMultiple;
-  eng::Handle<eng::CanvasGroup> goldCG;                 // the amount; the coins start from it
+  eng::Handle<eng::UiText> loseItText;   // "Only 100": the plain amount, so the button says what it pays
+  eng::Handle<eng::CanvasGroup> goldCG;  // the amount; the coins start from it
   eng::Handle<eng::CanvasGroup> multipleAndClaimBtnCG;  // the bar with the claim button
   eng::Handle<StateCanvasGroup> loseItBtnState;
   eng::Handle<eng::CanvasGroup> getGoldCG;  // the whole panel

@@ -119,7 +119,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 n) {
   MoveContentTo(pos);
 }
 
-void ScrollRect::ScrollIntoView(const RectTransform& item, float seconds) {
+void ScrollRect::ScrollIntoView(const RectTransform& item, float seconds, float margin) {
   if (!content) return;
   const RectTransform& view = View();
   const Rect v = view.GetRect();
@@ -129,7 +129,7 @@ void ScrollRect::ScrollIntoView(const RectTransform& item, float seconds) {
   for (int i = 0; i < 2; ++i) {
     if (Axis(Axes(), i) == 0) continue;
     const float vMin = i == 0 ? v.x : v.y, vMax = vMin + (i == 0 ? v.w : v.h);
-    const float iMin = i == 0 ? it.x : it.y, iMax = iMin + (i == 0 ? it.w : it.h);
+    const float iMin = (i == 0 ? it.x : it.y) - margin, iMax = (i == 0 ? it.x + it.w : it.y + it.h) + margin;
     if (iMax - iMin > vMax - vMin)  // larger than the view: show its start (left, top)
       Axis(by, i) = i == 0 ? vMin - iMin : vMax - iMax;
     else if (iMax > vMax)

@@ -31,8 +31,9 @@ class ScrollRect : public Component, public UiDragHandler {
   // 0..1 on each axis: how much of the content the viewport shows (1 where it all fits).
   Vec2 VisibleShare() const;
   // Moves the content the least that brings the item wholly into view (as far as the ends allow), at once or
-  // over `seconds`.
-  void ScrollIntoView(const RectTransform& item, float seconds = 0);
+  // over `seconds`; `margin` keeps that much room between the item and the view's edges (for an edge that
+  // something is drawn over).
+  void ScrollIntoView(const RectTransform& item, float seconds = 0, float margin = 0);
   Vec2 Velocity() const { return velocity_; }
   bool Dragging() const { return dragging_; }
 

@@ -92,6 +92,9 @@ TEST_F(ScrollTest, ScrollsAnItemIntoViewTheLeastWayAndWithinTheEnds) {
   EXPECT_FLOAT_EQ(Y(), 400) << "already in view: nothing moves";
   scroll.ScrollIntoView(*items[2]->Get<RectTransform>());
   EXPECT_FLOAT_EQ(Y(), 200) << "item 2 meets the top";
+  scroll.ScrollIntoView(*items[5]->Get<RectTransform>(), 0, 50);
+  EXPECT_FLOAT_EQ(Y(), 250) << "item 5 (500-600) in view, but kept 50 clear of the bottom";
+  scroll.ScrollIntoView(*items[2]->Get<RectTransform>());
 
   scroll.ScrollIntoView(*items[9]->Get<RectTransform>(), 0.4f);
   RunFor(0.2);

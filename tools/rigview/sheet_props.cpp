@@ -135,7 +135,7 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     const eng::Vec2 over = from + eng::Vec2{0.5f * (to.x - from.x), 0.25f};
     const eng::Vec2 at = from * ((1 - k) * (1 - k)) + over * (2 * k * (1 - k)) + to * (k * k);
     const bool clamped = time >= bite;
-    const float width = clamped ? 1.3f : 2.2f * (1 - 0.3f * k);
+    const float width = clamped ? 1.8f : 2.2f * (1 - 0.2f * k);
     const float height = width * 100.f / 140.f * (clamped ? 0.7f : 1.f);
     eng::SkeletonDrawItem treat = Placed(pictures, kTreatKey, at, width, height, {0.5f, 0.5f});
     Include(frame, pictures, treat);

@@ -113,20 +113,37 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     return;
   }
   if (monster && animation == "Eat") {
-    // Waits above the head, sets off on the clap and is gone when the jaws shut on it.
+    // Waits above the head, sets off on the clap and swoops down into the open mouth, shrinking as it goes
+    // in; the jaws shut on it and hold it clamped for a moment before it is gone.
+    constexpr float kClamped = 0.14f;  // seconds the shut jaws are seen biting on it
     const float start = EventTime(poser, animation, "VoiTay").value_or(0);
     const float bite = EventTime(poser, animation, "Eat").value_or(poser.Data().GetAnimation(animation).duration);
-    if (time >= bite) return;
+    if (time >= bite + kClamped) return;
+    // The middle of the mouth as drawn now (the picture of the slot), so the treat goes in between the lips.
+    std::optional<size_t> mouthItem;
+    for (size_t n = 0; n < frame.items.size(); ++n)
+      if (frame.items[n].image.find("mouth-") != std::string::npos) mouthItem = n;
+    eng::Vec2 to = *Joint(frame, "mouth-point");
+    if (mouthItem) {
+      const eng::SkeletonDrawItem& mouth = frame.items[*mouthItem];
+      to = mouth.transform.Apply(pictures.Size(mouth.image) * 0.5f);
+    }
     const eng::Vec2 from = *Joint(frame, "items");
-    const eng::Vec2 to = *Joint(frame, "mouth-point");
-    float k = time <= start ? 0 : std::clamp((time - start) / (bite - start), 0.f, 1.f);
-    k = k * k;
-    const eng::Vec2 at = from + (to - from) * k;
-    const float width = 2.2f * (1 - 0.35f * k);
-    const eng::SkeletonDrawItem treat =
-        Placed(pictures, kTreatKey, at, width, width * 100.f / 140.f, {0.5f, 0.5f});
+    const float flown = time <= start ? 0 : std::clamp((time - start) / (bite - start), 0.f, 1.f);
+    const float k = 1 - (1 - flown) * (1 - flown);
+    // over a hump, then down into the mouth
+    const eng::Vec2 over = from + eng::Vec2{0.5f * (to.x - from.x), 0.25f};
+    const eng::Vec2 at = from * ((1 - k) * (1 - k)) + over * (2 * k * (1 - k)) + to * (k * k);
+    const bool clamped = time >= bite;
+    const float width = clamped ? 1.8f : 2.2f * (1 - 0.2f * k);
+    const float height = width * 100.f / 140.f * (clamped ? 0.7f : 1.f);
+    eng::SkeletonDrawItem treat = Placed(pictures, kTreatKey, at, width, height, {0.5f, 0.5f});
     Include(frame, pictures, treat);
-    frame.items.push_back(treat);
+    // in front of everything on its way; once between the lips, in front of the mouth only, so that the
+    // hands and the rest drawn after the mouth pass over it
+    const bool inMouth = clamped || flown > 0.9f;
+    const size_t slot = mouthItem && inMouth ? *mouthItem + 1 : frame.items.size();
+    frame.items.insert(frame.items.begin() + static_cast<std::ptrdiff_t>(slot), treat);
   }
 }
 

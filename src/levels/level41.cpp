@@ -1,5 +1,5 @@
 // Level 41: an electrician up his stepladder mends the wiring at the wall box of a cellar while, again and
-// again, a shaggy beast thunders after a mouse along the skirting behind him. Throw the breaker and the live
+// again, a shaggy beast thunders after a mouse across the floor at the foot of his ladder. Throw the breaker and the live
 // wires in his hands give him a shock; he shakes it off and works on. Put the cheese down on the floor by his
 // ladder and, at the next chase, the mouse stops there to grab it: the beast, cutting straight for it, runs
 // the man down.
@@ -73,7 +73,7 @@ class Level41 : public LevelScript {
     StopIfPlaying(quaiVatChayAudioPlayer);
   }
 
-  // The chases: the monster after the mouse along the skirting, out of sight, a pause, and again.
+  // The chases: the monster after the mouse across the floor, out of sight, a pause, and again.
   eng::Routine ActionGame() override {
     if (!co_await Prologue()) co_return;
     for (;;) {
@@ -139,8 +139,6 @@ class Level41 : public LevelScript {
           RunToX(*mouseCharacter, *pointMouseEnd, speedRunAfter);
         });
     co_await charge;
-    // Out of its lane behind him and at his depth now: it draws in front of him for the kill.
-    monsterCharacter->SortLayer(humanCharacter->GetLayer() + 1);
 
     const eng::Handle<eng::TrackEntry> die =
         humanCharacter->SetActionCharacter("Die", eng::Loop::No, Restart::Yes);

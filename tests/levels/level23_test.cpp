@@ -50,6 +50,7 @@ components:
       timeWaitComplete: 2
       stregthShakePositionCam: 0.1
       stregthShakePositionCamEnd: 0.3
+      missPuff: ~/Puff
       bloodHumanDieArray: [{bloodCharacter: ~/Blood}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Man}]
   - ControllInteractiveInGame: {}
@@ -70,6 +71,11 @@ children:
     active: false
     components:
       - SkeletonAnimation: {skeletonData: fx/splat/ground.rig.yaml, animationName: Splat}
+      - Character: {}
+  - name: Puff
+    active: false
+    components:
+      - SkeletonAnimation: {skeletonData: fx/dust/dust.rig.yaml, animationName: Puff, loop: false}
       - Character: {}
 )" + Ball("Tennis", "[-3, 1, 0]", "CaseFailTenis") +
          Ball("Football", "[-3, -1, 0]", "CaseFailBongDa") + Ball("Basketball", "[3, 0, 0]", "CaseTrue");

@@ -1,7 +1,7 @@
 // Level 23's balls beyond its screenplay: the ball the lad gives up for a new one bounces back to its place
-// (out of reach on the way) and can be handed over again, a ball that misses him bounces back, and once the basketball is his, whichever
-// ball he had is back and nothing more can be handed over. The level's real figures play on a bare gameplay
-// hub with short recipes in place of its sounds.
+// (out of reach on the way) and can be handed over again, a ball that misses him bounces back, and once the
+// basketball is his, whichever ball he had is back and nothing more can be handed over. The level's real
+// figures play on a bare gameplay hub with short recipes in place of its sounds.
 #include <fmt/format.h>
 
 #include <cmath>

@@ -27,6 +27,7 @@ class Level23 : public LevelScript {
   float timeWaitComplete = 0;             // from the lamp's fall to the level's completion
   float stregthShakePositionCam = 0;      // the room's jolt at each bounce of the basketball
   float stregthShakePositionCamEnd = 0;   // the jolt as the lamp hits the floor
+  eng::Handle<Character> missPuff;        // the puff of dust where a ball that missed him hits
 
   void CaseFailTenis() {
     Lose();
@@ -59,7 +60,9 @@ class Level23 : public LevelScript {
   void BallLetGo(eng::Object& ball) {
     ObjectDrag* drag = ball.Get<ObjectDrag>();
     if (!drag || drag->isDontMoveBack) return;
-    HopHome(*drag, ball.Position());
+    const eng::Vec3 hit = ball.Position();
+    HopHome(*drag, hit);
+    PuffAt(hit);
     // He glances back at the ball that missed him and shakes his head at it, his own ball still going.
     auto& lad = humanCharacter->Skeleton().State();
     if (lad.SetAnimation(kTrackShrug, "LacDau", eng::Loop::No)) lad.AddEmptyAnimation(kTrackShrug, 0.15f, 0);
@@ -86,6 +89,7 @@ class Level23 : public LevelScript {
     kit::RequireActs(denCharacter, *this, "denCharacter", {"LacNhe", "Nut", "Giat"});
     kit::Required(tenisDrag, *this, "tenisDrag");
     kit::Required(bongDaDrag, *this, "bongDaDrag");
+    kit::RequireActs(missPuff, *this, "missPuff", {"Puff"});
   }
 
   // The opening: he takes the tennis ball from its stool and starts keeping it up. Not a fail of the
@@ -127,6 +131,15 @@ class Level23 : public LevelScript {
     if (!bone) return humanCharacter->GetObject().Position();
     const eng::Affine world = figure.GetObject().WorldMatrix() * rig.RootMatrix() * bone->World();
     return eng::Vec3(world.Apply(eng::Vec2{0, 0}), 0);
+  }
+
+  // A puff of dust where a ball that missed him hits what it was dropped on, before it bounces home.
+  void PuffAt(eng::Vec3 at) {
+    eng::Object& puff = missPuff->GetObject();
+    at.z = puff.Position().z;
+    puff.SetActive(true);
+    puff.SetPosition(at);
+    missPuff->SetActionCharacter("Puff", eng::Loop::No, Restart::Yes);
   }
 
   // The ball, already back at its place as far as the puzzle goes, is shown bouncing there from `from` in two
@@ -232,6 +245,7 @@ const bool registered = RegisterLevel<Level23>("Level23", [](auto& t) {
   t.Field("timeWaitComplete", &Level23::timeWaitComplete);
   t.Field("stregthShakePositionCam", &Level23::stregthShakePositionCam);
   t.Field("stregthShakePositionCamEnd", &Level23::stregthShakePositionCamEnd);
+  t.Field("missPuff", &Level23::missPuff);
   t.Operation("CaseFailTenis", &Level23::CaseFailTenis);
   t.Operation("CaseFailBongDa", &Level23::CaseFailBongDa);
   t.Operation("CaseTrue", &Level23::CaseTrue);

@@ -1,7 +1,7 @@
 // Level 23's balls beyond its screenplay: the ball the lad gives up for a new one bounces back to its place
-// (out of reach on the way) and can be handed over again, a ball that misses him bounces back, and once the basketball is his, whichever
-// ball he had is back and nothing more can be handed over. The level's real figures play on a bare gameplay
-// hub with short recipes in place of its sounds.
+// (out of reach on the way) and can be handed over again, a ball that misses him bounces back, and once the
+// basketball is his, whichever ball he had is back and nothing more can be handed over. The level's real
+// figures play on a bare gameplay hub with short recipes in place of its sounds.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -50,6 +50,7 @@ components:
       timeWaitComplete: 2
       stregthShakePositionCam: 0.1
       stregthShakePositionCamEnd: 0.3
+      missPuff: ~/Puff
       bloodHumanDieArray: [{bloodCharacter: ~/Blood}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Man}]
   - ControllInteractiveInGame: {}
@@ -70,6 +71,11 @@ children:
     active: false
     components:
       - SkeletonAnimation: {skeletonData: fx/splat/ground.rig.yaml, animationName: Splat}
+      - Character: {}
+  - name: Puff
+    active: false
+    components:
+      - SkeletonAnimation: {skeletonData: fx/dust/dust.rig.yaml, animationName: Puff, loop: false}
       - Character: {}
 )" + Ball("Tennis", "[-3, 1, 0]", "CaseFailTenis") +
          Ball("Football", "[-3, -1, 0]", "CaseFailBongDa") + Ball("Basketball", "[3, 0, 0]", "CaseTrue");

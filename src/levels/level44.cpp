@@ -67,9 +67,10 @@ class Level44 : public LevelScript {
 
   // Staging only, bound to the end of every drag of the pin and of the flour: a prop on its way back to the
   // shelf (not one he took, nor the pin left lying on the floor) lifts a puff where it bounced off the
-  // floor, and while he kneads he glances round at it. He never sees the pin on the floor coming.
-  void PinGoesBack() { GoesBack(*lanBotDrag); }
-  void FlourGoesBack() { GoesBack(*tuiBotDrag); }
+  // floor, and while he kneads he glances round at it: a shrug for the flour, a tut and a wagged finger for
+  // his pin. He never sees the pin on the floor coming.
+  void PinGoesBack() { GoesBack(*lanBotDrag, "Tut"); }
+  void FlourGoesBack() { GoesBack(*tuiBotDrag, "Liec"); }
 
  protected:
   // A template that leaves out a part, or a figure without an act the script plays, is a fault as the level
@@ -77,7 +78,7 @@ class Level44 : public LevelScript {
   void Awake() override {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
-                     {"Nan_Bot", "Tung_Bot", "Lan_Bot", "Rac_Bot", "Die", "Liec"});
+                     {"Nan_Bot", "Tung_Bot", "Lan_Bot", "Rac_Bot", "Die", "Liec", "Tut"});
     kit::Required(lanBotDrag, *this, "lanBotDrag");
     kit::Required(tuiBotDrag, *this, "tuiBotDrag");
     kit::Required(lanBotDuoiDatObject, *this, "lanBotDuoiDatObject");
@@ -114,14 +115,14 @@ class Level44 : public LevelScript {
  private:
   static constexpr float floorTop = -2.6f;  // the tiles reach up to here on the screen
 
-  void GoesBack(ObjectDrag& prop) {
+  void GoesBack(ObjectDrag& prop, const char* glance) {
     if (!prop.GetObject().ActiveSelf() || lanBotDuoiDatObject->ActiveSelf()) return;
     // (only off the floor: a prop let go in the air just hops home)
     auto* puff = prop.GetObject().GetInChildren<eng::ParticleSystem>();
     if (puff && prop.GetObject().Position().y < floorTop) puff->Play();
     if (isWined || humanCharacter->animAction != "Nan_Bot") return;
     auto& state = humanCharacter->Skeleton().State();
-    if (state.SetAnimation(1, "Liec", eng::Loop::No)) state.AddEmptyAnimation(1, 0.15f, 0);
+    if (state.SetAnimation(1, glance, eng::Loop::No)) state.AddEmptyAnimation(1, 0.15f, 0);
   }
 
   // Whatever he does next, he does it looking at it.

@@ -20,8 +20,10 @@ constexpr float kGiggleFirst = 0.5f;  // seconds before the first giggle
 // A bag dropped on the girl bounces off her, up and to the right, before it glides home.
 constexpr eng::Vec3 kBounceOff{0.5f, 0.9f, 0};
 constexpr float kBounceSeconds = 0.45f;
-// ... while she shakes her head at it and points at her pal, on a track of her own over whatever she does.
+// ... while she shakes her head at the big sack and points at her pal, or pulls a face at the little bag
+// ("Yuck!"), on a track of her own over whatever she does.
 constexpr const char* kGirlNo = "Girl_No";
+constexpr const char* kGirlYuck = "Girl_Yuck";
 constexpr int kGirlNoTrack = 1;
 constexpr float kGirlNoFade = 0.2f;
 // The props, by the names of their scene objects.
@@ -43,7 +45,7 @@ class Level66 : public LevelScript {
     if (objectDrag.Name() == kTaiNghe) {
       CaseFailTaiNgheToGirl();
     } else {
-      GirlSaysNo();
+      GirlSaysNo(objectDrag.Name() == kTuiNho ? kGirlYuck : kGirlNo);
       SendBack(objectDrag);
     }
   }
@@ -97,7 +99,7 @@ class Level66 : public LevelScript {
     LevelScript::Awake();
     kit::RequireActs(gameplayCharacter, *this, "gameplayCharacter",
                      {"Idle", "Monster_NgheNhac", "Girl_NgheNhac", "RacHat_1", "AnHat_1", "RacHat_2",
-                      "AnHat_2", "Die_Loop", kGirlNo});
+                      "AnHat_2", "Die_Loop", kGirlNo, kGirlYuck});
     kit::Required(thucAnNhoDrag, *this, "thucAnNhoDrag");
     kit::Required(phanSauTaiNgheObject, *this, "phanSauTaiNgheObject");
     // The far cup goes away again whenever the headphones have glided home.
@@ -122,10 +124,10 @@ class Level66 : public LevelScript {
   }
 
  private:
-  // A bag is not for her: she shakes her head and points at her pal, then fades back into what she does.
-  void GirlSaysNo() {
+  // A bag is not for her: she refuses it, then fades back into what she does.
+  void GirlSaysNo(const char* refusal) {
     eng::AnimationState& state = gameplayCharacter->Skeleton().State();
-    if (!state.SetAnimation(kGirlNoTrack, kGirlNo, eng::Loop::No)) return;
+    if (!state.SetAnimation(kGirlNoTrack, refusal, eng::Loop::No)) return;
     state.AddEmptyAnimation(kGirlNoTrack, kGirlNoFade, 0);
   }
 

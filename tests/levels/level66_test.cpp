@@ -105,8 +105,9 @@ TEST(Level66, APropATargetDoesNotTakeGoesHome) {
   }
 }
 
-// A bag dropped on her: she shakes her head at it over whatever the pair are doing, and it fades off again;
-// a case that follows at once takes her whole figure, so her head shake stops with it.
+// A bag dropped on her: she refuses it (a head shake for the big sack, a face at the little bag) over
+// whatever the pair are doing, and it fades off again; a case that follows at once takes her whole figure,
+// so her refusal stops with it.
 TEST(Level66, SheWavesOffABagOnHerUntilACaseTakesOver) {
   {
     Level66Run run;
@@ -120,11 +121,11 @@ TEST(Level66, SheWavesOffABagOnHerUntilACaseTakesOver) {
     Level66Run run;
     run.Drop("ObjectDragTuiNho", "DropGirl");
     run.RunFor(0.3);
-    ASSERT_EQ(run.GirlOver(), "Girl_No");
+    ASSERT_EQ(run.GirlOver(), "Girl_Yuck");
     run.Drop("ObjectDragTaiNghe", "DropGirl");
     run.RunFor(0.05);
     EXPECT_EQ(run.Figure("Pals").animAction, "Girl_NgheNhac");
-    EXPECT_TRUE(run.GirlOver().empty()) << "her head shake does not play on over the listening";
+    EXPECT_TRUE(run.GirlOver().empty()) << "her refusal does not play on over the listening";
   }
 }
 

@@ -1,6 +1,6 @@
 // Level 25: a driver sits whistling in his little open-top car before an old plank bridge over a gorge, a
 // weight-limit sign at its end. Drop the football in his car and he drives happily across and back, and the
-// ball he left over there drops out of the sky onto his head; drop the
+// ball he left over there comes flying back across the gorge onto his head; drop the
 // bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes, sags, its
 // sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
 #include "core/level_script.hpp"
@@ -90,7 +90,8 @@ class Level25 : public LevelScript {
     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
     humanCharacter->SetDirectRight();
     PutBack(*bongDaDrag);
-    // The ball he left over there comes back to him: out of the sky onto his head, and home to its shelf.
+    // The ball he left over there comes back to him, flying back across the gorge onto his head, and home
+    // to its shelf.
     bonkAnimator->PlayState("Bonk");
     auto& driver = humanCharacter->Skeleton().State();
     if (driver.SetAnimation(kTrackBonk, "Bonk", Loop::No)) driver.AddEmptyAnimation(kTrackBonk, 0.2f, 0);

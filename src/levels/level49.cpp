@@ -133,7 +133,14 @@ class Level49CuCaiItem : public eng::Component {
     mole.TurnStateAC(true);
   }
 
-  void ShowTrap() { bayCharacter->SetActive(0); }
+  // The trap he sets: it comes out with its jaws nearly shut, he prises them open, and it lies cocked. Shown
+  // at once rather than on the next tick, so that its first showing does not start it over in "Idle".
+  void ShowTrap() {
+    bayCharacter->GetRefs();
+    bayCharacter->GetObject().SetActive(true);
+    bayCharacter->SetActionCharacter("Set", eng::Loop::No, Restart::Yes);
+    bayCharacter->AddActionCharacter("Idle", eng::Loop::Yes, 0, Restart::Yes, 0.1f);
+  }
   void HideTrap() { bayCharacter->SetInActive(0); }
   // The trap snaps shut.
   void SapBay() {
@@ -150,7 +157,7 @@ class Level49CuCaiItem : public eng::Component {
   void Awake() override {
     collider2D = GetObject().GetInChildren<eng::Collider>(true);
     kit::RequireActs(cuCaiCharacter, *this, "cuCaiCharacter", {"Idle", "AnCuCai", "Idle2", "CuCaiBiNho"});
-    kit::RequireActs(bayCharacter, *this, "bayCharacter", {"Sap", "Idle_Sap"});
+    kit::RequireActs(bayCharacter, *this, "bayCharacter", {"Set", "Idle", "Sap", "Idle_Sap"});
     kit::Required(collider2D, *this, "collider");
     kit::Required(objectDrop, *this, "objectDrop");
     kit::Required(objectDrag, *this, "objectDrag");

@@ -34,7 +34,7 @@
 namespace {
 // All the radishes share one tween id, so that one pause stops the whole field and one resume moves it on.
 constexpr const char* kTweenMovement = "CuCaiMovement";
-// The farmer's slot of the trap he carries on his basket.
+// The farmer's slot of the spare trap he carries strapped in his basket.
 constexpr const char* kSlotSpareTrap = "spare-trap";
 
 // A layout fault of the template: the file, and what is wrong.
@@ -225,7 +225,7 @@ class Level49 : public LevelScript {
                      {"Move", "NhoCuCai", "NhoCuCai_DungDay", "DatBay", "NhoCuCai_Die"});
     kit::Required(bGScrollMovement, *this, "bGScrollMovement");
     SlotOrThrow(*humanCharacter->GetObject().Get<eng::SkeletonAnimation>(), kSlotSpareTrap,
-                "the trap on his basket");
+                "the trap in his basket");
     kit::Required(pointReplayScrollCuCai, *this, "pointReplayScrollCuCai");
     kit::Required(pointStartScrollCuCai, *this, "pointStartScrollCuCai");
     kit::Required(fxBlood, *this, "fxBlood");
@@ -327,7 +327,7 @@ class Level49 : public LevelScript {
     StopWhistling();
     StateMovementCuCai(false);
     humanCharacter->SetDirectLeft();
-    // He reaches back to his basket for the next trap: it hangs there again until he takes it.
+    // He reaches back into his basket for the next trap: it stands there again until he takes it.
     ShowSpareTrap(true);
     const eng::Handle<eng::TrackEntry> set =
         humanCharacter->SetActionCharacter("DatBay", eng::Loop::No, Restart::Yes);
@@ -340,15 +340,15 @@ class Level49 : public LevelScript {
 
     humanCharacter->SetDirectRight();
     cuCaiItemOld = item;
-    // The trap he carried now lies in the hole: none hangs on his basket while he walks on.
+    // The trap he carried now lies in the hole: none stands in his basket while he walks on.
     ShowSpareTrap(false);
     WalkOn();
   }
 
-  // The trap hung on his basket, shown or hidden by its colour, which none of his animations key: the
+  // The trap strapped in his basket, shown or hidden by its colour, which none of his animations key: the
   // walk's setup pose would otherwise hang it back on at once.
   void ShowSpareTrap(bool shown) {
-    eng::Slot& slot = SlotOrThrow(humanCharacter->Skeleton(), kSlotSpareTrap, "the trap on his basket");
+    eng::Slot& slot = SlotOrThrow(humanCharacter->Skeleton(), kSlotSpareTrap, "the trap in his basket");
     slot.SetAlpha(shown ? 1.f : 0.f);
   }
 

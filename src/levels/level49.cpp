@@ -34,7 +34,7 @@
 namespace {
 // All the radishes share one tween id, so that one pause stops the whole field and one resume moves it on.
 constexpr const char* kTweenMovement = "CuCaiMovement";
-// The farmer's slot of the trap he carries on his basket.
+// The farmer's slot of the spare trap he carries strapped in his basket.
 constexpr const char* kSlotSpareTrap = "spare-trap";
 
 // A layout fault of the template: the file, and what is wrong.
@@ -133,7 +133,14 @@ class Level49CuCaiItem : public eng::Component {
     mole.TurnStateAC(true);
   }
 
-  void ShowTrap() { bayCharacter->SetActive(0); }
+  // The trap he sets: it comes out with its jaws nearly shut, he prises them open, and it lies cocked. Shown
+  // at once rather than on the next tick, so that its first showing does not start it over in "Idle".
+  void ShowTrap() {
+    bayCharacter->GetRefs();
+    bayCharacter->GetObject().SetActive(true);
+    bayCharacter->SetActionCharacter("Set", eng::Loop::No, Restart::Yes);
+    bayCharacter->AddActionCharacter("Idle", eng::Loop::Yes, 0, Restart::Yes, 0.1f);
+  }
   void HideTrap() { bayCharacter->SetInActive(0); }
   // The trap snaps shut.
   void SapBay() {
@@ -150,7 +157,7 @@ class Level49CuCaiItem : public eng::Component {
   void Awake() override {
     collider2D = GetObject().GetInChildren<eng::Collider>(true);
     kit::RequireActs(cuCaiCharacter, *this, "cuCaiCharacter", {"Idle", "AnCuCai", "Idle2", "CuCaiBiNho"});
-    kit::RequireActs(bayCharacter, *this, "bayCharacter", {"Sap", "Idle_Sap"});
+    kit::RequireActs(bayCharacter, *this, "bayCharacter", {"Set", "Idle", "Sap", "Idle_Sap"});
     kit::Required(collider2D, *this, "collider");
     kit::Required(objectDrop, *this, "objectDrop");
     kit::Required(objectDrag, *this, "objectDrag");
@@ -218,7 +225,7 @@ class Level49 : public LevelScript {
                      {"Move", "NhoCuCai", "NhoCuCai_DungDay", "DatBay", "NhoCuCai_Die"});
     kit::Required(bGScrollMovement, *this, "bGScrollMovement");
     SlotOrThrow(*humanCharacter->GetObject().Get<eng::SkeletonAnimation>(), kSlotSpareTrap,
-                "the trap on his basket");
+                "the trap in his basket");
     kit::Required(pointReplayScrollCuCai, *this, "pointReplayScrollCuCai");
     kit::Required(pointStartScrollCuCai, *this, "pointStartScrollCuCai");
     kit::Required(fxBlood, *this, "fxBlood");
@@ -320,7 +327,7 @@ class Level49 : public LevelScript {
     StopWhistling();
     StateMovementCuCai(false);
     humanCharacter->SetDirectLeft();
-    // He reaches back to his basket for the next trap: it hangs there again until he takes it.
+    // He reaches back into his basket for the next trap: it stands there again until he takes it.
     ShowSpareTrap(true);
     const eng::Handle<eng::TrackEntry> set =
         humanCharacter->SetActionCharacter("DatBay", eng::Loop::No, Restart::Yes);
@@ -333,15 +340,15 @@ class Level49 : public LevelScript {
 
     humanCharacter->SetDirectRight();
     cuCaiItemOld = item;
-    // The trap he carried now lies in the hole: none hangs on his basket while he walks on.
+    // The trap he carried now lies in the hole: none stands in his basket while he walks on.
     ShowSpareTrap(false);
     WalkOn();
   }
 
-  // The trap hung on his basket, shown or hidden by its colour, which none of his animations key: the
+  // The trap strapped in his basket, shown or hidden by its colour, which none of his animations key: the
   // walk's setup pose would otherwise hang it back on at once.
   void ShowSpareTrap(bool shown) {
-    eng::Slot& slot = SlotOrThrow(humanCharacter->Skeleton(), kSlotSpareTrap, "the trap on his basket");
+    eng::Slot& slot = SlotOrThrow(humanCharacter->Skeleton(), kSlotSpareTrap, "the trap in his basket");
     slot.SetAlpha(shown ? 1.f : 0.f);
   }
 

@@ -45,7 +45,7 @@ class Level59 : public LevelScript {
     LevelScript::Awake();
     kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Jump_Up", "Jump_Down", "Die"});
     kit::Required(fInCharacter, *this, "fInCharacter");
-    kit::RequireActs(cowCharacter, *this, "cowCharacter", {"Stand"});
+    kit::RequireActs(cowCharacter, *this, "cowCharacter", {"Paw", "Run", "Stand"});
     kit::Required(pointHumanUp, *this, "pointHumanUp");
     kit::Required(pointHumanDown, *this, "pointHumanDown");
     kit::Required(pointCowMoveInHumanStartJump, *this, "pointCowMoveInHumanStartJump");
@@ -68,6 +68,8 @@ class Level59 : public LevelScript {
     eng::Object& cow = cowCharacter->GetObject();
     for (;;) {
       cowCharacter->SetActive(0);
+      // (she opens the level pawing the ground at the edge of the picture; from here on she gallops)
+      cowCharacter->SetActionCharacter("Run", eng::Loop::Yes, Restart::No);
       cow.SetLocalPosition({posStartCow.x, posStartCow.y, 0});
       co_await MoveLocalTo(cow, *pointCowMoveInHumanStartJump, speedCow);
 

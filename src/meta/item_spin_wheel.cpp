@@ -50,7 +50,7 @@ void ItemSpinWheel::SetData(const ItemSpin& entry, bool isSpinVip) {
     ShowGold(entry);
     return;
   }
-  if (valueText) valueText->text = fmt::format("x{}", entry.value);
+  if (valueText) valueText->text = std::to_string(entry.value);  // a skin slot shows its number as it stands
   SpinWheelUI& screen = Screen();
   SkinDataInfor skin = isSpinVip ? screen.GetSkinDataVip() : screen.GetSkinDataNormal();
   // A skin the shop cannot equip would be shown and never given: it counts as no skin left.

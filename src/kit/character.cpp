@@ -131,6 +131,22 @@ eng::Handle<eng::TrackEntry> Character::AddActionCharacter(const std::string& na
   return Started(entry);
 }
 
+eng::Handle<eng::TrackEntry> Character::PlayOver(int track, const std::string& name, float fadeOut) {
+  eng::AnimationState& state = Skeleton().State();
+  eng::Handle<eng::TrackEntry> entry = state.SetAnimation(track, name, eng::Loop::No);
+  if (entry) state.AddEmptyAnimation(track, fadeOut, 0);
+  return entry;
+}
+
+void Character::EndOver(int track, float fadeOut) {
+  eng::AnimationState& state = Skeleton().State();
+  if (!state.Current(track)) return;
+  if (fadeOut > 0)
+    state.SetEmptyAnimation(track, fadeOut);
+  else
+    state.ClearTrack(track);
+}
+
 void Character::ShowAfter(float seconds, bool active) {
   // A sequence rather than a routine: the show or hide still happens when the figure's level is switched off
   // meanwhile, and acts on whatever the figure is then.

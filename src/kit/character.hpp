@@ -60,6 +60,13 @@ class Character : public eng::Component {
   // Queues the animation behind the current one, `delay` seconds in and crossfading over `mixDuration`.
   virtual eng::Handle<eng::TrackEntry> AddActionCharacter(const std::string& name, eng::Loop loop,
                                                           float delay, Restart isSetNew, float mixDuration);
+  // Plays a one-off gesture on an upper track over whatever track 0 plays (a glance, a flinch, a shake of
+  // the head), fading the track back out over the gesture's last `fadeOut` seconds. Track 0 and animAction
+  // are left as they are. Returns the gesture's entry.
+  eng::Handle<eng::TrackEntry> PlayOver(int track, const std::string& name, float fadeOut);
+  // Ends the gesture on that upper track: fades it out over `fadeOut` seconds, or at once at 0. Nothing
+  // when the track is empty.
+  void EndOver(int track, float fadeOut);
 
   void GetRefs();
   int GetLayer() const;

@@ -6,7 +6,6 @@
 #include "core/level_script.hpp"
 #include "engine/scene/camera.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
@@ -64,8 +63,7 @@ class Level23 : public LevelScript {
     HopHome(*drag, hit);
     PuffAt(hit);
     // He glances back at the ball that missed him and shakes his head at it, his own ball still going.
-    auto& lad = humanCharacter->Skeleton().State();
-    if (lad.SetAnimation(kTrackShrug, "LacDau", eng::Loop::No)) lad.AddEmptyAnimation(kTrackShrug, 0.15f, 0);
+    humanCharacter->PlayOver(kTrackShrug, "LacDau", 0.15f);
   }
 
   // Each time the basketball hits the floor ("ChamDat"), the bang and the room's jolt.
@@ -76,8 +74,7 @@ class Level23 : public LevelScript {
     // The ball shot up off the floor bangs into the lamp overhead, which jerks on its cord over its sway
     // (the jerk waits for the ball's flight), until it tears loose.
     if (denCharacter->animAction == "Nut") return;
-    auto& lamp = denCharacter->Skeleton().State();
-    if (lamp.SetAnimation(1, "Giat", eng::Loop::No)) lamp.AddEmptyAnimation(1, 0.1f, 0);
+    denCharacter->PlayOver(1, "Giat", 0.1f);
   }
 
  protected:
@@ -101,17 +98,15 @@ class Level23 : public LevelScript {
     tenisDrag->SetInActive();
     StartReaction(HandleCaseFailTenis());
     // ...flicking it up off the stool behind him onto his foot.
-    auto& lad = humanCharacter->Skeleton().State();
-    if (lad.SetAnimation(1, "LayBong", eng::Loop::No)) lad.AddEmptyAnimation(1, 0.05f, 0);
+    humanCharacter->PlayOver(1, "LayBong", 0.05f);
   }
 
  private:
   // A new ball in his hands ends the opening flick of the tennis ball, should it still be in the air, and
   // his head-shake at a ball that missed him.
   void StopFlick() {
-    auto& lad = humanCharacter->Skeleton().State();
-    lad.ClearTrack(1);
-    lad.ClearTrack(kTrackShrug);
+    humanCharacter->EndOver(1, 0);
+    humanCharacter->EndOver(kTrackShrug, 0);
   }
 
   // The ball he was playing with, when it is that one, goes back to its place as another is handed over.
@@ -195,7 +190,7 @@ class Level23 : public LevelScript {
     co_await eng::Wait(timeWaitDapBongRo);
 
     // The lamp tears loose and comes down on him.
-    denCharacter->Skeleton().State().ClearTrack(1);
+    denCharacter->EndOver(1, 0);
     denCharacter->SortLayer(kLampInFront);
     const auto fall = denCharacter->SetActionCharacter("Nut", eng::Loop::No, Restart::Yes);
     if (fall) {

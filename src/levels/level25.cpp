@@ -6,7 +6,6 @@
 #include "core/level_script.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
@@ -29,7 +28,7 @@ class Level25 : public LevelScript {
 
   void CaseFail() {
     StopLoop(huytSaoAudioPlayer);
-    humanCharacter->Skeleton().State().ClearTrack(kTrackBonk);
+    humanCharacter->EndOver(kTrackBonk, 0);
     Lose();
     turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Ball");
     StartReaction(HandleCaseFail());
@@ -37,7 +36,7 @@ class Level25 : public LevelScript {
 
   void CaseTrue() {
     StopLoop(huytSaoAudioPlayer);
-    humanCharacter->Skeleton().State().ClearTrack(kTrackBonk);
+    humanCharacter->EndOver(kTrackBonk, 0);
     Win();
     turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Bowling");
     StartReaction(HandleCaseTrue());
@@ -93,8 +92,7 @@ class Level25 : public LevelScript {
     // The ball he left over there comes back to him, flying back across the gorge onto his head, and home
     // to its shelf.
     bonkAnimator->PlayState("Bonk");
-    auto& driver = humanCharacter->Skeleton().State();
-    if (driver.SetAnimation(kTrackBonk, "Bonk", Loop::No)) driver.AddEmptyAnimation(kTrackBonk, 0.2f, 0);
+    humanCharacter->PlayOver(kTrackBonk, "Bonk", 0.2f);
     SetInteractive(true);
   }
 
@@ -129,8 +127,8 @@ class Level25 : public LevelScript {
 
   eng::Vec2 posStart;  // the driver's local position at start, where the football drive comes back to
   eng::Handle<TurnOffSlotSkeletonAnimation> turnOffSlotSkeletonAnimation;  // shows the ball in his car
-  AudioPlayerRef huytSaoAudioPlayer;   // his long whistle (huyt sao) while he waits, looping
-  AudioPlayerRef xeDiChuyenAudioClip;  // the engine while the car moves (xe di chuyen), looping
+  AudioPlayerRef huytSaoAudioPlayer;        // his long whistle (huyt sao) while he waits, looping
+  AudioPlayerRef xeDiChuyenAudioClip;       // the engine while the car moves (xe di chuyen), looping
   eng::Handle<eng::Animator> bonkAnimator;  // the level's own: the football's flight onto his head
 };
 

@@ -6,7 +6,6 @@
 #include "engine/draw/particle_system.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/touch/collider.hpp"
@@ -121,12 +120,11 @@ class Level44 : public LevelScript {
     auto* puff = prop.GetObject().GetInChildren<eng::ParticleSystem>();
     if (puff && prop.GetObject().Position().y < floorTop) puff->Play();
     if (isWined || humanCharacter->animAction != "Nan_Bot") return;
-    auto& state = humanCharacter->Skeleton().State();
-    if (state.SetAnimation(1, glance, eng::Loop::No)) state.AddEmptyAnimation(1, 0.15f, 0);
+    humanCharacter->PlayOver(1, glance, 0.15f);
   }
 
   // Whatever he does next, he does it looking at it.
-  void StopGlance() { humanCharacter->Skeleton().State().ClearTrack(1); }
+  void StopGlance() { humanCharacter->EndOver(1, 0); }
 
   void SetDropZones(bool on) {
     colliderDropHuman->SetEnabled(on);

@@ -7,7 +7,6 @@
 #include "core/audio_manager.hpp"
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
@@ -125,17 +124,10 @@ class Level66 : public LevelScript {
 
  private:
   // A bag is not for her: she refuses it, then fades back into what she does.
-  void GirlSaysNo(const char* refusal) {
-    eng::AnimationState& state = gameplayCharacter->Skeleton().State();
-    if (!state.SetAnimation(kGirlNoTrack, refusal, eng::Loop::No)) return;
-    state.AddEmptyAnimation(kGirlNoTrack, kGirlNoFade, 0);
-  }
+  void GirlSaysNo(const char* refusal) { gameplayCharacter->PlayOver(kGirlNoTrack, refusal, kGirlNoFade); }
 
   // Any of the cases takes her whole figure: her head shake stops at once.
-  void EndGirlSaysNo() {
-    eng::AnimationState& state = gameplayCharacter->Skeleton().State();
-    if (!state.CurrentName(kGirlNoTrack).empty()) state.SetEmptyAnimation(kGirlNoTrack, 0.1f);
-  }
+  void EndGirlSaysNo() { gameplayCharacter->EndOver(kGirlNoTrack, 0.1f); }
 
   // A prop that a target does not take goes home: the template hides a prop on every drop (after this call),
   // so it shows again on the next tween step, before the frame is drawn, and bounces off her (a hop up and

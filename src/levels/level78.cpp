@@ -11,7 +11,6 @@
 
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
-#include "engine/skeleton/animation_state.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
@@ -98,9 +97,7 @@ class Level78 : public LevelScript {
 
  private:
   void FendOff() {
-    auto& state = gameplayCharacter->Skeleton().State();
-    state.SetAnimation(kOverShot, kFendOff, eng::Loop::No);
-    state.AddEmptyAnimation(kOverShot, 0.15f, 0);
+    gameplayCharacter->PlayOver(kOverShot, kFendOff, 0.15f);
     ricochet->SetActive(false);  // its sparks fly each time it is shown
     ricochet->SetActive(true);
     BounceOff();
@@ -128,7 +125,7 @@ class Level78 : public LevelScript {
   }
 
   // Whatever he does next has his arms to itself.
-  void EndFendOff() { gameplayCharacter->Skeleton().State().SetEmptyAnimation(kOverShot, 0.1f); }
+  void EndFendOff() { gameplayCharacter->EndOver(kOverShot, 0.1f); }
 
   eng::Vec3 pictureRest_;  // where the glass's drawing sits on it
 

@@ -47,6 +47,28 @@ TEST_F(CharacterFixture, ARequestForTheAnimationAlreadyAskedForIsSkippedUnlessFo
   EXPECT_EQ(again->TrackTime(), 0) << "forced: from the beginning";
 }
 
+TEST_F(CharacterFixture, AGestureOverTheTrackFadesOutByItselfAndLeavesTrackZeroAlone) {
+  Character& man = Figure("Walk");
+  eng::AnimationState& state = man.Skeleton().State();
+  ASSERT_TRUE(man.PlayOver(1, "Throw", 0.2f));
+  EXPECT_EQ(man.animAction, "Walk");
+  EXPECT_EQ(state.CurrentName(0), "Walk");
+  RunFor(0.25);
+  EXPECT_EQ(state.CurrentName(1), "Throw") << "the gesture fades over its last 0.2 s only";
+  RunFor(0.3);
+  EXPECT_FALSE(state.Current(1)) << "gone by the end of its 0.5 s";
+  EXPECT_EQ(state.CurrentName(0), "Walk");
+
+  man.PlayOver(1, "Throw", 0.2f);
+  RunFor(0.1);
+  man.EndOver(1, 0);
+  EXPECT_FALSE(state.Current(1)) << "ended at once";
+  man.EndOver(1, 0.1f);
+  RunFor(0.2);
+  EXPECT_FALSE(state.Current(1)) << "ending an empty track leaves it empty";
+  EXPECT_THROW(man.PlayOver(1, "Wave", 0.2f), eng::ContentError) << "the rig has no Wave";
+}
+
 // A routine that plays an animation and waits for it, the way level reactions read.
 struct Actor : eng::Component {
   eng::Handle<Character> figure;
@@ -54,7 +76,8 @@ struct Actor : eng::Component {
   eng::Routine Act() {
     co_await figure->SetActionCharacter("Throw", Loop::No, Restart::Yes);
     said.push_back("thrown");
-    co_await figure->SetActionCharacter("Throw", Loop::No, Restart::No);  // already asked for: nothing to wait for
+    co_await figure->SetActionCharacter("Throw", Loop::No,
+                                        Restart::No);  // already asked for: nothing to wait for
     said.push_back("again at once");
     co_await figure->SetActionCharacter("Walk", Loop::Yes, Restart::Yes);
     said.push_back("walked one pass");

@@ -51,6 +51,7 @@ const bool registered = eng::RegisterComponent<CompleteUI>("CompleteUI", [](auto
   t.Field("fxShowNewSkin", &CompleteUI::fxShowNewSkin);
   t.Field("getGoldComplete", &CompleteUI::getGoldComplete);
   t.Field("getSkullState", &CompleteUI::getSkullState);
+  t.Field("skullHintObject", &CompleteUI::skullHintObject);
   t.Field("itemSkullOnCompleteUIs", &CompleteUI::itemSkullOnCompleteUIs);
   t.Field("iconSpinCG", &CompleteUI::iconSpinCG);
   t.Field("goldItem", &CompleteUI::goldItem);
@@ -230,6 +231,7 @@ void CompleteUI::Show() {
   icon.SetLocalScale({1, 1, 1});
   if (auto* group = icon.Get<eng::CanvasGroup>()) group->alpha = 1;
   SetObject(handLeftObject, false);
+  SetObject(skullHintObject, true);
   buttonFreeSpinState->SetState(false, 0);
   buttonLoseItState->SetState(false, 0);
   completePopupCanvasGroupState->GetRefs();
@@ -301,6 +303,7 @@ void CompleteUI::GenerateData() {
   }
   skinDataInforGetted = {};
   SetObject(handLeftObject, true);
+  SetObject(skullHintObject, false);  // no row left for the skulls to fill
   dotLittle->GetObject().SetActive(false);
   dotBig->GetObject().SetActive(false);
   iconSkin->GetObject().SetActive(false);

@@ -46,6 +46,7 @@ class CompleteUI : public UIBase {
   eng::Handle<eng::ParticleSystem> fxShowNewSkin;
   eng::Handle<GetGoldComplete> getGoldComplete;
   eng::Handle<StateCanvasGroup> getSkullState;
+  eng::Handle<eng::Object> skullHintObject;  // under the skulls, says what they fill; hidden with the rows
   std::vector<eng::Handle<ItemSkullOnCompleteUI>>
       itemSkullOnCompleteUIs;  // three; the middle one shows alone
   eng::Handle<eng::CanvasGroup> iconSpinCG;

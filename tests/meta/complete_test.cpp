@@ -221,6 +221,7 @@ TEST_F(CompleteFixture, NoSkinLeftOffersTheSpinAndFliesNothing) {
   EXPECT_FALSE(complete->dotLittle->GetObject().ActiveSelf());
   EXPECT_FALSE(complete->dotBig->GetObject().ActiveSelf());
   EXPECT_FALSE(complete->iconSkin->GetObject().ActiveSelf());
+  EXPECT_FALSE(complete->skullHintObject->ActiveSelf()) << "no row for the skulls to fill";
   EXPECT_TRUE(complete->buttonFreeSpinState->isState);
   TakePlainGold();
   RunFor(kFlights);
@@ -233,6 +234,7 @@ TEST_F(CompleteFixture, NoSkinLeftOffersTheSpinAndFliesNothing) {
 TEST_F(CompleteFixture, TheFirstSkinIsFreeAndKeptFromTheMomentItsRowFills) {
   PlayerPrefs::SetInt("countDotCollected", 2);
   Open(1);
+  EXPECT_TRUE(complete->skullHintObject->ActiveSelf()) << "the skulls' line stands with their row";
   TakePlainGold();
   RunFor(kFlights);
   EXPECT_EQ(complete->itemSkullOnCompleteUIs[1]->cloneObject ? 1 : 0, 1) << "the middle skull flies";

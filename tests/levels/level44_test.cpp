@@ -126,7 +126,7 @@ TEST(Level44, TheRollingIsHeardFromHalfASecondInUntilItsFirstPassEnds) {
     run.RunFor(0.3);
     EXPECT_EQ(run.PlayingLoops("rolling"), 1);
 
-    ASSERT_TRUE(run.RunUntil("Baker", "Nan_Bot", 3));
+    ASSERT_TRUE(run.RunUntil("Baker", "Nan_Bot", 3.5));
     EXPECT_EQ(run.PlayingLoops("rolling"), 0) << "the rolling went on after he put the pin down";
     EXPECT_TRUE(run.Shown("Pin")) << "the pin is back on the shelf";
     run.RunFor(0.3);

@@ -4,6 +4,7 @@
 // idle cycle and the two cases share the run's state through the flags below rather than stopping each
 // other: a song pauses a run and lets it finish, the soap waits for his next departure.
 #include "core/data_game.hpp"
+#include "core/game_manager.hpp"
 #include "core/level_script.hpp"
 #include "core/player_prefs.hpp"
 #include "engine/scene/object.hpp"
@@ -13,6 +14,7 @@
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
+#include "kit/hint_controll.hpp"
 #include "kit/object_drag.hpp"
 
 namespace {
@@ -25,6 +27,12 @@ constexpr const char* kManActs[] = {"Idle",          "Run_Nhan_Nho", "Run_Happy"
 
 // How far the soap shoots away from under his foot, in units along the floor.
 constexpr float kSoapSlide = 10;
+
+// The hint hand may set off only in the first moments of his stay in the doorway: its drag from the shelf to
+// the tiles is over before he comes by, so that it never crosses him.
+constexpr float kHintWindow = 0.15f;
+// From the hand setting off to its letting go of the bar over the tiles, when the lesson's ring comes up.
+constexpr float kLessonRingDelay = 1.9f;
 }  // namespace
 
 class Level12 : public LevelScript {
@@ -44,6 +52,8 @@ class Level12 : public LevelScript {
   float timeWaitTurnOffSoapNenNha = 0;    // the same on the hall side (nen nha: floor)
   float speedSoapOut = 0;
   eng::Handle<eng::Object> tutorialGuide;  // the drawn lesson that goes with the first play's hint
+  eng::Handle<eng::Object> trailBonCau;    // the wet streak the toilet side's soap leaves as it shoots off
+  eng::Handle<eng::Object> trailSanNha;    // the same for the hall side's
   bool droppingLuoc = false;  // the song is on: no run starts until it is over
   bool droppingSoap = false;  // the soap is down: his next departure ends on it
   bool humanMoving = false;
@@ -51,6 +61,7 @@ class Level12 : public LevelScript {
   bool humanMovingToWait = false;
   bool humanSitting = false;
   bool cycling = false;  // the idle cycle is past its prologue
+  bool lessonShown = false;  // the first play's drawn lesson has come up
 
   void DropFail() {
     Lose();
@@ -84,11 +95,19 @@ class Level12 : public LevelScript {
   // His run to a point; `flag` is set while it lasts and cleared with humanMoving on arrival.
   eng::Tween RunTo(const eng::Object& point, bool Level12::*flag);
   // The skid and the fall at the death point, with the thud at every landing of the body.
-  eng::Routine Fall(const char* animation, int blood, float timeSoap, eng::Object& soap, float slide);
+  eng::Routine Fall(const char* animation, int blood, float timeSoap, eng::Object& soap, eng::Object& trail,
+                    float slide);
   float ManX() const { return humanCharacter->GetObject().LocalPosition().x; }
   bool OnToiletSide() const { return ManX() <= pointDie->LocalPosition().x; }
   // The song holds every departure; after it he takes up the run he was about to make.
   eng::Routine SongOver(const char* run);
+  // Holds the hint hand back (or lets it go) until its next showing.
+  static void HoldHint(bool on) {
+    if (auto* gm = Morvane::Dev::GameManager::Instance(); gm && gm->hintControll)
+      gm->hintControll->isIgnoreShowHint = on;
+  }
+  // The first play's lesson: the ring and the tag come up as the hand lets go of the bar over the tiles.
+  eng::Routine ShowLesson();
   void CheckTemplate() const;
 };
 
@@ -109,6 +128,8 @@ const bool registered = RegisterLevel<Level12>("Level12", [](auto& t) {
   t.Field("timeWaitTurnOffSoapNenNha", &Level12::timeWaitTurnOffSoapNenNha);
   t.Field("speedSoapOut", &Level12::speedSoapOut);
   t.Field("tutorialGuide", &Level12::tutorialGuide);
+  t.Field("trailBonCau", &Level12::trailBonCau);
+  t.Field("trailSanNha", &Level12::trailSanNha);
   t.Operation("DropFail", &Level12::DropFail);
   t.Operation("DropTrue", &Level12::DropTrue);
   t.Operation("DropLuocOn", &Level12::DropLuocOn);
@@ -118,15 +139,24 @@ const bool registered = RegisterLevel<Level12>("Level12", [](auto& t) {
 eng::Routine Level12::ActionGame() {
   if (!co_await Prologue()) co_return;
   cycling = true;
-  if (PlayerPrefs::GetInt(DataGame::completeTutorial2, 0) == 0) {
+  HoldHint(true);
+  const bool firstPlay = PlayerPrefs::GetInt(DataGame::completeTutorial2, 0) == 0;
+  if (firstPlay) {
     if (MonsterIsNexting()) co_await eng::WaitWhile([] { return MonsterIsNexting(); });
     ShowHint();
-    if (!droppingSoap) tutorialGuide->SetActive(true);  // unless the soap went down while he waited
   }
-  for (;;) {
+  // His first dash to the toilet and back is the scene's own: the lesson comes with his second stay in the
+  // doorway.
+  for (bool first = true;; first = false) {
     PlaySound(Clips().dauBungAudioClip);  // his stomach ache
     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::No);
-    co_await eng::Wait(timeWait);
+    if (!first) {
+      HoldHint(false);
+      if (firstPlay && !lessonShown && !droppingSoap) StartRoutine(ShowLesson());
+    }
+    co_await eng::Wait(kHintWindow);
+    HoldHint(true);
+    co_await eng::Wait(timeWait - kHintWindow);
 
     if (droppingLuoc) co_await eng::WaitWhile([this] { return droppingLuoc; });
     if (droppingSoap) {
@@ -158,6 +188,12 @@ eng::Routine Level12::ActionGame() {
     }
     co_await RunTo(*pointWait, &Level12::humanMovingToWait);
   }
+}
+
+eng::Routine Level12::ShowLesson() {
+  lessonShown = true;
+  co_await eng::Wait(kLessonRingDelay);
+  if (!droppingSoap) tutorialGuide->SetActive(true);  // unless the soap went down meanwhile
 }
 
 eng::Routine Level12::SongOver(const char* run) {
@@ -214,17 +250,18 @@ eng::Routine Level12::HandleTrueBonCau() {
   humanCharacter->SetActionCharacter("Run_Nhan_Nho", Loop::Yes, Restart::No);
   humanCharacter->SetDirectRight();
   co_await RunTo(*pointDie, nullptr);
-  co_await Fall("Die", 0, timeWaitTurnOffSoapBonCau, *soapObjectBonCau, -kSoapSlide);
+  co_await Fall("Die", 0, timeWaitTurnOffSoapBonCau, *soapObjectBonCau, *trailBonCau, -kSoapSlide);
 }
 
 eng::Routine Level12::HandleTrueNenNha() {
   humanCharacter->SetActionCharacter("Run_Happy", Loop::Yes, Restart::No);
   humanCharacter->SetDirectLeft();
   co_await RunTo(*pointDie, nullptr);
-  co_await Fall("Nga_Bat_Ki", 1, timeWaitTurnOffSoapNenNha, *soapObjectSanNha, kSoapSlide);
+  co_await Fall("Nga_Bat_Ki", 1, timeWaitTurnOffSoapNenNha, *soapObjectSanNha, *trailSanNha, kSoapSlide);
 }
 
-eng::Routine Level12::Fall(const char* animation, int blood, float timeSoap, eng::Object& soap, float slide) {
+eng::Routine Level12::Fall(const char* animation, int blood, float timeSoap, eng::Object& soap,
+                           eng::Object& trail, float slide) {
   PlaySound(Clips().hetKhiBiTruotNgaAudioClip);  // his scream as his foot shoots out
   const auto fall = humanCharacter->SetActionCharacter(animation, Loop::No, Restart::Yes);
   const eng::Flag fallen = Completion(fall);
@@ -238,6 +275,11 @@ eng::Routine Level12::Fall(const char* animation, int blood, float timeSoap, eng
 
   const float x = soap.LocalPosition().x + slide;
   Tweens().MoveLocalX(soap, x, speedSoapOut).SpeedBased().Ease(eng::Ease::Linear);
+  // The streak it leaves on the tiles grows after it, out of the room, and stays to show where it went.
+  const eng::Vec3 full = trail.LocalScale();
+  trail.SetLocalScale({full.x * 0.01f, full.y, full.z});
+  trail.SetActive(true);
+  Tweens().Scale(trail, full, kSoapSlide / speedSoapOut).Ease(eng::Ease::Linear);
   co_await fallen;
   CompleteLevel();
 }
@@ -262,5 +304,7 @@ void Level12::CheckTemplate() const {
   kit::Required(soapObjectBonCau, *this, "soapObjectBonCau");
   kit::Required(soapObjectSanNha, *this, "soapObjectSanNha");
   kit::Required(tutorialGuide, *this, "tutorialGuide");
+  kit::Required(trailBonCau, *this, "trailBonCau");
+  kit::Required(trailSanNha, *this, "trailSanNha");
   if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (one for each side of the floor)");
 }

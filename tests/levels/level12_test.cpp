@@ -34,6 +34,8 @@ components:
       timeWaitTurnOffSoapNenNha: 0.2
       speedSoapOut: 10
       tutorialGuide: ~/Lesson
+      trailBonCau: ~/TrailToilet
+      trailSanNha: ~/TrailFloor
       bloodHumanDieArray: [{bloodCharacter: ~/Blood}, {bloodCharacter: ~/Blood}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Die}]
   - ControllInteractiveInGame: {}
@@ -50,6 +52,8 @@ children:
   - {name: SoapToilet, active: false}
   - {name: SoapFloor, active: false}
   - {name: Lesson, active: false}
+  - {name: TrailToilet, active: false}
+  - {name: TrailFloor, active: false}
   - name: Blood
     active: false
     components:

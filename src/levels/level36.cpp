@@ -2,8 +2,13 @@
 // machete and he works on with it; plant the "no cutting" sign at his tree and he goes, puzzled, to the
 // other one. Nothing is ever wrong here: the only end is the machete at the palm, whose hard shudder shakes
 // a coconut down on his head.
+#include <string>
+#include <vector>
+
 #include "core/level_script.hpp"
 #include "engine/skeleton/animation.hpp"
+#include "engine/skeleton/skeleton.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
@@ -98,8 +103,19 @@ class Level36 : public LevelScript {
  private:
   bool HoldsDao() const { return useControll == UseControll::Dao; }
 
+  // His figure draws "the tool in his fist" (for the moments he only stands with it) as the one he holds.
+  void ShowToolHeld() {
+    eng::Skeleton& figure = humanCharacter->Skeleton().GetSkeleton();
+    std::vector<std::string> skins = figure.Skins();
+    std::erase(skins, std::string(kMacheteHeld));
+    if (HoldsDao()) skins.emplace_back(kMacheteHeld);
+    figure.SetSkins(std::move(skins));
+  }
+  static constexpr const char* kMacheteHeld = "machete-held";
+
   // He works with the tool in his hands at his tree, and that tree shakes with it.
   void UpdateStateAction() {
+    ShowToolHeld();
     const char* work = "Cua_Cay";
     const char* shaking = "RungCay_Nhe";
     if (HoldsDao()) {

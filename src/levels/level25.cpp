@@ -1,6 +1,6 @@
 // Level 25: a driver sits whistling in his little open-top car before an old plank bridge over a gorge, a
-// weight-limit sign at its end. Drop the football in his car and he drives happily across and back, and the
-// ball he left over there comes flying back across the gorge onto his head; drop the
+// weight-limit sign at its end. Drop the football in his car and he drives happily across and back; the ball
+// bounces out as he swings round over there and sails back over the gorge onto his head; drop the
 // bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes, sags, its
 // sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
 #include "core/level_script.hpp"
@@ -80,7 +80,8 @@ class Level25 : public LevelScript {
     humanCharacter->SetActionCharacter("LaiXe", Loop::Yes, Restart::Yes);
     co_await MoveLocalTo(car, pointMoveOut->LocalPosition().xy(), speedHumanBongDa);
 
-    turnOffSlotSkeletonAnimation->HideSlotsPicked();  // he has left the football over there
+    turnOffSlotSkeletonAnimation->HideSlotsPicked();
+    bonkAnimator->PlayState("Toss");  // the ball bounces out of the car as it swings round, high over the gorge
     humanCharacter->SetDirectLeft();
     co_await MoveLocalTo(car, posStart, speedHumanBongDa);
 
@@ -89,8 +90,7 @@ class Level25 : public LevelScript {
     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::Yes);
     humanCharacter->SetDirectRight();
     PutBack(*bongDaDrag);
-    // The ball he left over there comes back to him, flying back across the gorge onto his head, and home
-    // to its shelf.
+    // The ball he lost at the turn comes down out of its lob onto his head, and home to its shelf.
     bonkAnimator->PlayState("Bonk");
     humanCharacter->PlayOver(kTrackBonk, "Bonk", 0.2f);
     SetInteractive(true);
@@ -129,7 +129,7 @@ class Level25 : public LevelScript {
   eng::Handle<TurnOffSlotSkeletonAnimation> turnOffSlotSkeletonAnimation;  // shows the ball in his car
   AudioPlayerRef huytSaoAudioPlayer;        // his long whistle (huyt sao) while he waits, looping
   AudioPlayerRef xeDiChuyenAudioClip;       // the engine while the car moves (xe di chuyen), looping
-  eng::Handle<eng::Animator> bonkAnimator;  // the level's own: the football's flight onto his head
+  eng::Handle<eng::Animator> bonkAnimator;  // the level's own: the football's lob back onto his head
 };
 
 namespace {

@@ -32,18 +32,21 @@ class Level59 : public LevelScript {
   eng::Vec2 posStartCow;
   bool isDropedF = false;
 
-  // The torch in the hay. The death plays out inside the idle routine's next charge.
+  // The torch in the hay. The death plays out inside the idle routine's next charge; meanwhile he gasps at
+  // the blaze (the routine's next leap takes over from the gasp, so it never holds up the charge).
   void DropF() {
     SetInteractive(false);
     Win();
     fInCharacter->SetActive(0);
+    humanCharacter->SetActionCharacter("Gasp", eng::Loop::No, Restart::Yes);
+    humanCharacter->AddActionCharacter("Idle", eng::Loop::Yes, 0, Restart::Yes, 0.2f);
     isDropedF = true;
   }
 
  protected:
   void Awake() override {
     LevelScript::Awake();
-    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Jump_Up", "Jump_Down", "Die"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Jump_Up", "Jump_Down", "Gasp", "Die"});
     kit::Required(fInCharacter, *this, "fInCharacter");
     kit::RequireActs(cowCharacter, *this, "cowCharacter", {"Paw", "Run", "Stand"});
     kit::Required(pointHumanUp, *this, "pointHumanUp");

@@ -81,7 +81,8 @@ class Level25 : public LevelScript {
     co_await MoveLocalTo(car, pointMoveOut->LocalPosition().xy(), speedHumanBongDa);
 
     turnOffSlotSkeletonAnimation->HideSlotsPicked();
-    bonkAnimator->PlayState("Toss");  // the ball bounces out of the car as it swings round, high over the gorge
+    // The ball bounces out of the car as it swings round, high over the gorge.
+    bonkAnimator->PlayState("Toss");
     humanCharacter->SetDirectLeft();
     co_await MoveLocalTo(car, posStart, speedHumanBongDa);
 

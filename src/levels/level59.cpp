@@ -46,7 +46,8 @@ class Level59 : public LevelScript {
  protected:
   void Awake() override {
     LevelScript::Awake();
-    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "Jump_Up", "Jump_Down", "Gasp", "Die"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter",
+                     {"Idle", "Jump_Up", "Jump_Down", "Gasp", "Die"});
     kit::Required(fInCharacter, *this, "fInCharacter");
     kit::RequireActs(cowCharacter, *this, "cowCharacter", {"Paw", "Run", "Stand"});
     kit::Required(pointHumanUp, *this, "pointHumanUp");

@@ -179,8 +179,8 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     return;
   }
   if (monster && animation == "Eat") {
-    // Waits above the head, sets off on the clap and swoops down into the open mouth, shrinking as it goes
-    // in; the jaws shut on it and hold it clamped for a moment before it is gone.
+    // Waits above the head, sets off on the clap, swings out round the side and swoops into the open mouth,
+    // shrinking as it goes in; the jaws shut on it and hold it clamped for a moment before it is gone.
     constexpr float kClamped = 0.14f;  // seconds the shut jaws are seen biting on it
     const float start = EventTime(poser, animation, "VoiTay").value_or(0);
     const float bite = EventTime(poser, animation, "Eat").value_or(poser.Data().GetAnimation(animation).duration);
@@ -197,8 +197,8 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     const eng::Vec2 from = *Joint(frame, "items");
     const float flown = time <= start ? 0 : std::clamp((time - start) / (bite - start), 0.f, 1.f);
     const float k = 1 - (1 - flown) * (1 - flown);
-    // over a hump, then down into the mouth
-    const eng::Vec2 over = from + eng::Vec2{0.5f * (to.x - from.x), 0.25f};
+    // out to the side, clear of the head, then round and in between the lips from the front
+    const eng::Vec2 over = {from.x + 4.8f, 0.5f * (from.y + to.y) + 0.6f};
     const eng::Vec2 at = from * ((1 - k) * (1 - k)) + over * (2 * k * (1 - k)) + to * (k * k);
     const bool clamped = time >= bite;
     const float width = clamped ? 1.8f : 2.2f * (1 - 0.2f * k);

@@ -162,7 +162,7 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     const PosedFrame stepping = poser.Pose(look, animation, 0, -1);
     float x = Joint(stepping, "foot-f")->x + 0.2f;
     if (time > slip) x += std::min(6.f * (time - slip), 1.2f);
-    const eng::SkeletonDrawItem peel = Placed(pictures, kPeelKey, {x, 0}, 1.f, 70.f / 130.f, {0.5f, 0.9f});
+    const eng::SkeletonDrawItem peel = Placed(pictures, kPeelKey, {x, 0}, 1.4f, 1.4f * 70.f / 130.f, {0.5f, 0.9f});
     Include(frame, pictures, peel);
     frame.items.push_back(peel);
     return;

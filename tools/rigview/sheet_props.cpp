@@ -37,9 +37,33 @@ constexpr const char* kTreat = R"svg(<svg xmlns="http://www.w3.org/2000/svg" wid
 <ellipse cx="42" cy="30" rx="9" ry="5" fill="#F2A65E" transform="rotate(-20 42 30)"/>
 </svg>)svg";
 
+// An iron anvil: a flat face with a horn to the left, a waist and a wide foot, lit from the upper left.
+constexpr const char* kAnvil = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="170" height="104" viewBox="0 0 170 104">
+<g stroke="#2B2135" stroke-width="5" stroke-linejoin="round">
+<path d="M 44,10 L 160,10 L 160,40 C 138,42 124,50 120,64 L 120,76 L 146,76 L 146,96 L 32,96 L 32,76 L 60,76 L 60,64 C 56,50 48,44 40,40 C 24,38 10,28 5,12 C 18,14 32,12 44,10 Z" fill="#4A5164"/></g>
+<path d="M 46,15 L 155,15 L 155,24 L 46,24 C 34,25 22,22 14,18 C 26,18 36,16 46,15 Z" fill="#9AA5B8"/>
+<path d="M 66,64 C 66,54 62,48 58,44 L 112,44 C 106,50 104,56 104,66 Z" fill="#353A4A"/>
+<path d="M 38,82 L 140,82 L 140,90 L 38,90 Z" fill="#5E677D"/>
+</svg>)svg";
+
+// A banana skin lying open on the floor, its three flaps splayed.
+constexpr const char* kPeel = R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="130" height="70" viewBox="0 0 130 70">
+<g stroke="#2B2135" stroke-width="5" stroke-linejoin="round" stroke-linecap="round">
+<path d="M 60,52 C 40,50 18,56 6,48 C 18,40 40,38 58,42 Z" fill="#FFC93C"/>
+<path d="M 70,52 C 90,50 112,58 124,50 C 112,40 90,38 72,42 Z" fill="#FFC93C"/>
+<path d="M 56,58 C 54,40 58,22 66,8 C 74,22 78,40 74,58 C 70,64 60,64 56,58 Z" fill="#FFD95E"/>
+<path d="M 62,8 L 66,2 L 70,8" fill="#8E5A35"/></g>
+<path d="M 62,52 C 62,40 64,26 66,16 C 68,28 70,40 69,52 Z" fill="#FFF4DC"/>
+<path d="M 18,47 C 30,44 42,44 54,46" fill="none" stroke="#E0A82A" stroke-width="3" stroke-linecap="round"/>
+<path d="M 76,46 C 90,45 104,47 114,50" fill="none" stroke="#E0A82A" stroke-width="3" stroke-linecap="round"/>
+<ellipse cx="65" cy="62" rx="34" ry="5" fill="#2B2135" opacity="0.18"/>
+</svg>)svg";
+
 constexpr const char* kBallKey = "sheet/ball";
 constexpr const char* kStoolKey = "sheet/stool";
 constexpr const char* kTreatKey = "sheet/treat";
+constexpr const char* kAnvilKey = "sheet/anvil";
+constexpr const char* kPeelKey = "sheet/peel";
 
 std::optional<eng::Vec2> Joint(const PosedFrame& frame, std::string_view bone) {
   const auto it = frame.joints.find(bone);
@@ -76,6 +100,8 @@ void AddSheetPictures(PictureBank& pictures) {
   pictures.Add(kBallKey, eng::SvgDocument::Parse(kBall, "sheet ball"));
   pictures.Add(kStoolKey, eng::SvgDocument::Parse(kStool, "sheet stool"));
   pictures.Add(kTreatKey, eng::SvgDocument::Parse(kTreat, "sheet treat"));
+  pictures.Add(kAnvilKey, eng::SvgDocument::Parse(kAnvil, "sheet anvil"));
+  pictures.Add(kPeelKey, eng::SvgDocument::Parse(kPeel, "sheet peel"));
 }
 
 void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::vector<std::string>& look,
@@ -101,6 +127,46 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     frame.items.push_back(ball);
     return;
   }
+  if (human && (animation == "Die_Flat" || animation == "Die_Flat_Loop")) {
+    // Drops from high above, faster and faster, onto the crown on the hit, and stays sitting on the
+    // flattened figure after it.
+    constexpr float kWidth = 1.7f, kHeight = kWidth * 104.f / 170.f, kDrop = 5.f;
+    const float hit = animation == "Die_Flat" ? EventTime(poser, animation, "hit").value_or(0) : 0;
+    eng::Vec2 at = *Joint(frame, "hat");
+    if (time < hit) {
+      const PosedFrame struck = poser.Pose(look, animation, hit, -1);
+      const float left = 1 - time / hit;
+      at = *Joint(struck, "hat") + eng::Vec2{0, kDrop * (1 - (1 - left) * (1 - left))};
+    }
+    const eng::SkeletonDrawItem anvil = Placed(pictures, kAnvilKey, at, kWidth, kHeight, {0.52f, 0.96f});
+    Include(frame, pictures, anvil);
+    frame.items.push_back(anvil);
+    return;
+  }
+  if (human && animation == "Pick") {
+    // On the floor in front of the feet until the grab, then in the near fist as it comes up.
+    const float grab = EventTime(poser, animation, "grab").value_or(0);
+    eng::Vec2 at = *Joint(frame, "hold-f");
+    if (time < grab) {
+      const PosedFrame grabbed = poser.Pose(look, animation, grab, -1);
+      at = {Joint(grabbed, "hold-f")->x + 0.1f, 0.25f};
+    }
+    const eng::SkeletonDrawItem ball = Placed(pictures, kBallKey, at, 0.5f, 0.5f, {0.5f, 0.5f});
+    Include(frame, pictures, ball);
+    frame.items.push_back(ball);
+    return;
+  }
+  if (human && animation == "Slip") {
+    // Lies just ahead of the near foot as it steps down onto it, and shoots off forwards on the slip.
+    const float slip = EventTime(poser, animation, "slip").value_or(0);
+    const PosedFrame stepping = poser.Pose(look, animation, 0, -1);
+    float x = Joint(stepping, "foot-f")->x + 0.2f;
+    if (time > slip) x += std::min(6.f * (time - slip), 1.2f);
+    const eng::SkeletonDrawItem peel = Placed(pictures, kPeelKey, {x, 0}, 1.4f, 1.4f * 70.f / 130.f, {0.5f, 0.9f});
+    Include(frame, pictures, peel);
+    frame.items.push_back(peel);
+    return;
+  }
   if (human && (animation == "Sit" || animation == "Sit_Loop")) {
     // Under the seat of the settled pose, standing on the ground, behind the figure.
     const PosedFrame seated = poser.Pose(look, "Sit_Loop", 0, -1);
@@ -113,8 +179,8 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     return;
   }
   if (monster && animation == "Eat") {
-    // Waits above the head, sets off on the clap and swoops down into the open mouth, shrinking as it goes
-    // in; the jaws shut on it and hold it clamped for a moment before it is gone.
+    // Waits above the head, sets off on the clap, swings out round the side and swoops into the open mouth,
+    // shrinking as it goes in; the jaws shut on it and hold it clamped for a moment before it is gone.
     constexpr float kClamped = 0.14f;  // seconds the shut jaws are seen biting on it
     const float start = EventTime(poser, animation, "VoiTay").value_or(0);
     const float bite = EventTime(poser, animation, "Eat").value_or(poser.Data().GetAnimation(animation).duration);
@@ -131,8 +197,8 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     const eng::Vec2 from = *Joint(frame, "items");
     const float flown = time <= start ? 0 : std::clamp((time - start) / (bite - start), 0.f, 1.f);
     const float k = 1 - (1 - flown) * (1 - flown);
-    // over a hump, then down into the mouth
-    const eng::Vec2 over = from + eng::Vec2{0.5f * (to.x - from.x), 0.25f};
+    // out to the side, clear of the head, then round and in between the lips from the front
+    const eng::Vec2 over = {from.x + 4.8f, 0.5f * (from.y + to.y) + 0.6f};
     const eng::Vec2 at = from * ((1 - k) * (1 - k)) + over * (2 * k * (1 - k)) + to * (k * k);
     const bool clamped = time >= bite;
     const float width = clamped ? 1.8f : 2.2f * (1 - 0.2f * k);

@@ -1,6 +1,7 @@
-// Things a model sheet draws beside a figure so that a clip reads on its own: the ball a throw lets go of,
-// the stool a sit comes down on, the treat the monster's feast swallows. They belong to the sheet, not to the
-// clip: a level brings its own props.
+// Things a model sheet draws beside a figure so that a clip reads on its own: the ball a throw lets go of
+// and a pick-up lifts, the stool a sit comes down on, the anvil that flattens Die_Flat, the banana skin under
+// a slip, the treat the monster's feast swallows. They belong to the sheet, not to the clip: a level brings
+// its own props.
 #pragma once
 #include <string>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -68,6 +69,25 @@ rigview::PosedFrame PoseWithProp(rigview::PictureBank& pictures, const rigview::
   return frame;
 }
 
+// The moments a sheet shows of an animation: `frames` evenly spaced from start to end, except that a moment
+// within half a step of a named event is taken on the event itself, so that the pose captioned with the
+// event is the pose at it (an impact a hair after an even moment would otherwise be captioned a step late).
+std::vector<float> SampleTimes(const rigview::FigurePoser& poser, const std::string& name, int frames) {
+  const float duration = name.empty() ? 0 : poser.Data().GetAnimation(name).duration;
+  if (frames <= 1 || duration <= 0) return {0.f};
+  const float step = duration / float(frames - 1);
+  std::vector<float> times;
+  for (int i = 0; i < frames; ++i) times.push_back(step * float(i));
+  std::vector<bool> snapped(times.size(), false);
+  for (const eng::AnimationEvent& e : poser.Data().GetAnimation(name).events) {
+    const auto n = size_t(std::lround(e.time / step));
+    if (n == 0 || n + 1 >= times.size() || snapped[n]) continue;  // the first and last moments stay
+    times[n] = e.time;
+    snapped[n] = true;
+  }
+  return times;
+}
+
 // A name with its gloss, where it has one.
 std::string Glossed(const std::string& name) {
   const std::string gloss = rigview::Gloss(name);
@@ -93,11 +113,8 @@ std::vector<rigview::SheetRow> SheetRows(rigview::PictureBank& pictures, const r
   std::vector<rigview::SheetRow> rows;
   if (request.lineup) {
     for (const std::string& name : request.animations) {
-      const float duration = name.empty() ? 0 : poser.Data().GetAnimation(name).duration;
-      const int frames = name.empty() || duration <= 0 ? 1 : std::max(1, request.frames);
       float previous = -1;
-      for (int i = 0; i < frames; ++i) {
-        const float t = frames == 1 ? 0 : duration * float(i) / float(frames - 1);
+      for (const float t : SampleTimes(poser, name, std::max(1, request.frames))) {
         rigview::SheetRow row;
         row.title = fmt::format("{}   {:.2f} s   {}", name.empty() ? "setup pose" : Glossed(name), t, rigName);
         for (const auto& look : request.looks)
@@ -115,10 +132,8 @@ std::vector<rigview::SheetRow> SheetRows(rigview::PictureBank& pictures, const r
       row.title = fmt::format("{}   {}   [{}]", name.empty() ? "setup pose" : Glossed(name),
                               name.empty() ? "" : fmt::format("{:.2f} s", duration), LookName(look));
       row.title += "   " + rigName;
-      const int frames = name.empty() || duration <= 0 ? 1 : std::max(1, request.frames);
       float previous = -1;
-      for (int i = 0; i < frames; ++i) {
-        const float t = frames == 1 ? 0 : duration * float(i) / float(frames - 1);
+      for (const float t : SampleTimes(poser, name, std::max(1, request.frames))) {
         rigview::SheetFrame frame{PoseWithProp(pictures, poser, look, name, t, previous), ""};
         frame.caption = fmt::format("{:.2f} s", t);
         if (!frame.pose.events.empty()) {

@@ -130,13 +130,14 @@ eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& lay
           unitPixels, 0, 0, -unitPixels, cx + kPad - all.left * unitPixels, cy + kPad + all.top * unitPixels};
       const eng::Vec2 origin = toSheet.Apply({0, 0});
       renderer.FillRect({cx, origin.y, float(cellWidth), 2}, kGround);
+      // the figure's origin on the ground line, a guide in the box colour under the figure
+      renderer.FillRect({origin.x - 4, origin.y - 1, 9, 4}, kBox);
       DrawPose(renderer, pictures, textures, frame.pose, toSheet);
       if (!frame.pose.bounds.empty) {
         const eng::Vec2 a = toSheet.Apply({frame.pose.bounds.left, frame.pose.bounds.top});
         const eng::Vec2 b = toSheet.Apply({frame.pose.bounds.right, frame.pose.bounds.bottom});
         Outline(renderer, {a.x, a.y, b.x - a.x, b.y - a.y}, kBox);
       }
-      renderer.FillRect({origin.x - 4, origin.y - 1, 9, 4}, cellInk);
       const bool hasEvents = !frame.pose.events.empty();
       Text caption = MakeText(renderer, fonts, frame.caption, 15, hasEvents ? kEvent : cellInk,
                               float(cellWidth - 2 * kPad), 2);

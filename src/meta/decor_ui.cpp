@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "core/audio_manager.hpp"
@@ -153,13 +155,49 @@ void DecorUI::ClickItemDecor(ItemDecor& tab) {
   if (itemDecorOnBG) itemDecorOnBG->FocusToItemDecor(place);
   UpdateDataItemOfDecor(place);
   if (textNameDecor) textNameDecor->text = tab.decorDataInfor.name;
-  // The new place's items start from the first; the tab row brings a tab half out of view fully in, clear of
-  // the arrow's fade over the row's end.
+  // The new place's items start from the first; the tab row brings a tab half out of view fully in.
   if (scrollRectOfDecor)
     scrollRectOfDecor->SetNormalizedPosition({0, scrollRectOfDecor->NormalizedPosition().y});
-  if (scrollRectDecor)
-    if (auto* rect = tab.GetObject().Get<eng::RectTransform>())
-      scrollRectDecor->ScrollIntoView(*rect, 0.2f, tabsEdgeMargin);
+  ScrollTabsToward(tab);
+}
+
+// The tab row moves by whole tabs: the chosen tab comes wholly into view with its neighbour on the side the
+// row moves towards (so that the next place along is always in reach), clear of the arrow's fade over the
+// row's right end, and the row's left edge lands where a tab starts, so that no tab is left cut in half
+// there. The row is measured along its content, whose left edge is where the first tab's left padding begins.
+void DecorUI::ScrollTabsToward(const ItemDecor& tab) {
+  if (!scrollRectDecor || !scrollRectDecor->content) return;
+  const auto* view = scrollRectDecor->GetObject().Get<eng::RectTransform>();
+  if (!view) return;
+  std::vector<const eng::RectTransform*> rects;  // every tab, in row order
+  std::optional<size_t> chosen;
+  for (const auto& each : itemDecors)
+    if (const auto* r = each ? each->GetObject().Get<eng::RectTransform>() : nullptr) {
+      if (each.get() == &tab) chosen = rects.size();
+      rects.push_back(r);
+    }
+  if (!chosen) return;
+  const auto leftOf = [](const eng::RectTransform& r) {
+    return r.anchoredPosition.x - r.pivot.x * r.GetRect().w;
+  };
+  const auto rightOf = [&](const eng::RectTransform& r) { return leftOf(r) + r.GetRect().w; };
+  const float padding = leftOf(*rects.front());
+  const float width = view->GetRect().w;
+  const float shown = -scrollRectDecor->content->anchoredPosition.x;  // the row's offset at the view's left
+  const eng::RectTransform& next = *rects[std::min(*chosen + 1, rects.size() - 1)];
+  const eng::RectTransform& previous = *rects[*chosen > 0 ? *chosen - 1 : 0];
+  // ScrollIntoView with the margin that lands the row exactly on the chosen offset.
+  if (rightOf(next) > shown + width - tabsEdgeMargin) {
+    float offset = leftOf(*rects.back()) - padding;
+    for (const auto* r : rects)
+      if (leftOf(*r) - padding >= rightOf(next) + tabsEdgeMargin - width) {
+        offset = leftOf(*r) - padding;
+        break;
+      }
+    scrollRectDecor->ScrollIntoView(next, 0.2f, width - (rightOf(next) - offset));
+  } else if (leftOf(previous) < shown + padding) {
+    scrollRectDecor->ScrollIntoView(previous, 0.2f, padding);
+  }
 }
 
 void DecorUI::UpdateGoldTotal(int total) {

@@ -22,7 +22,7 @@ class DecorUI : public UIBase {
   eng::Handle<ItemOfDecor> itemOfDecorTemplate;  // copied into the pool; kept inactive
   eng::Handle<eng::ScrollRect> scrollRectDecor;  // the tab row
   float tabsEdgeMargin =
-      0;  // room kept between a tab brought into view and the row's ends (the arrow's fade)
+      0;  // room kept between a tab brought into view and the row's right end (the arrow's fade)
   eng::Handle<eng::ScrollRect> scrollRectOfDecor;  // the tile row
   eng::Handle<GoldItem> goldItem;
   eng::Handle<eng::UiText> textNameDecor;                 // the selected place's name
@@ -52,5 +52,6 @@ class DecorUI : public UIBase {
 
  private:
   const DecorDatas& Catalogue() const;
+  void ScrollTabsToward(const ItemDecor& tab);
   eng::Subscription goldListener_;
 };

@@ -153,6 +153,7 @@ void GetGoldComplete::OnClickClaim() {
     }
     AnalyticsEvents::intance().LogEvent("ADS_REWARD_COMPLETED_" + std::string(DataGame::ev_Position_Claim));
     TakeInput(*self->getGoldCG, false);
+    self->DimOffers();
     // The multiplier of this moment is what is paid, whatever the marker did since.
     const int amount = self->valueGoldClaim * self->numberMultiple;
     self->SetAmountText(amount);
@@ -163,6 +164,25 @@ void GetGoldComplete::OnClickClaim() {
       if (self) self->AddGoldAndClose(amount);
     });
   });
+}
+
+// Once the ad has paid, the bar, the claim button and the lose-it button are no longer on offer: they fade
+// back while the new amount punches, so that nothing seems to ask for a second choice.
+void GetGoldComplete::DimOffers() {
+  auto& tweens = GetWorld().Get<eng::TweenSystem>();
+  for (eng::CanvasGroup* group :
+       {multipleAndClaimBtnCG.get(), loseItBtnState->GetObject().Get<eng::CanvasGroup>()}) {
+    if (!group) continue;
+    const eng::Handle<eng::CanvasGroup> target(group);
+    tweens
+        .Fade([target] { return target ? target->alpha : 0.f; },
+              [target](float a) {
+                if (target) target->alpha = a;
+              },
+              0.3f, 0.15f)
+        .Ease(eng::Ease::Linear)
+        .Target(*group);
+  }
 }
 
 void GetGoldComplete::AddGoldAndClose(int amount) {

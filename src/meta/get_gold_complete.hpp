@@ -48,6 +48,7 @@ class GetGoldComplete : public eng::Component {
 
  private:
   eng::Routine HandleShow();
+  void DimOffers();
   void ReportMultiple(int multiple);
   void SetAmountText(int amount);
   MultipleGoldProcess& Bar() const;

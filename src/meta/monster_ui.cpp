@@ -15,6 +15,8 @@ namespace {
 const bool registered = eng::RegisterComponent<MonsterUI>("MonsterUI", [](auto& t) {
   t.Field("timeNextAnim", &MonsterUI::timeNextAnim);
   t.Field("heightMoveUp", &MonsterUI::heightMoveUp);
+  t.Field("scaleMoveUp", &MonsterUI::scaleMoveUp);
+  t.Field("clearedWhileUp", &MonsterUI::clearedWhileUp);
   t.Operation("MoveUp", &MonsterUI::MoveUp);
   t.Operation("MoveDefault", &MonsterUI::MoveDefault);
   t.Operation("Show", &MonsterUI::Show);
@@ -76,13 +78,24 @@ void MonsterUI::ChangeSkin(const SkinDataInfor& skin, UpdateMonsterCharacter isU
   gm->gameplayController->monterCharacter->ChangeSkin(skin);
 }
 
-void MonsterUI::MoveUp() {
-  const float lift = heightMoveUp * kit::ScreenScaler(GetWorld());
-  GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y + lift, 0.5f);
-}
+void MonsterUI::MoveUp() { Lift(posStart.y + heightMoveUp * kit::ScreenScaler(GetWorld()), scaleMoveUp, 0); }
 
-void MonsterUI::MoveDefault() {
-  GetWorld().Get<eng::TweenSystem>().MoveLocalY(GetObject(), posStart.y, 0.5f);
+void MonsterUI::MoveDefault() { Lift(posStart.y, 1, 1); }
+
+void MonsterUI::Lift(float y, float scale, float clearedAlpha) {
+  auto& tweens = GetWorld().Get<eng::TweenSystem>();
+  tweens.MoveLocalY(GetObject(), y, 0.5f);
+  if (scaleMoveUp != 1) tweens.Scale(GetObject(), scale, 0.5f);
+  if (!clearedWhileUp) return;
+  const eng::Handle<eng::CanvasGroup> group = clearedWhileUp;
+  tweens.Kill(*group);
+  tweens
+      .Fade([group] { return group ? group->alpha : 0.f; },
+            [group](float a) {
+              if (group) group->alpha = a;
+            },
+            clearedAlpha, 0.25f)
+      .Target(*group);
 }
 
 void MonsterUI::Show() { Fade(1); }

@@ -1,9 +1,10 @@
 // The decor screen and the home room, built from their scene files over the shipped catalogue: the first
 // launch's free choices, what a tap on a tile does in each state, prices kept with the item at once, the ad
-// that answers late or twice, stored choices the catalogue no longer has, and the room's places against the
-// catalogue.
+// that answers late or twice, stored choices the catalogue no longer has, the tab row that scrolls by whole
+// tabs, and the room's places against the catalogue.
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -308,6 +309,37 @@ TEST_F(DecorFixture, TheScreenHidesTheBannerFocusesTheCameraAndTheWayHomeCloses)
   EXPECT_EQ(homeShows, 1) << "a second tap on the way home changes nothing";
   bus.Send("goldTotal", 999);
   EXPECT_EQ(decor->goldItem->goldText->text, "250") << "deaf once hidden";
+}
+
+// The tab row moves by whole tabs: the chosen tab ends wholly in view, clear of the arrow's fade over the
+// row's right end, and the row's left edge falls where a tab starts (unless the row stands at its far end).
+TEST_F(DecorFixture, TheTabRowShowsTheChosenTabWholeAndCutsNoTabAtItsLeft) {
+  Boot();
+  decor->Show();
+  RunFor(0.5);
+  const eng::RectTransform& view = *decor->scrollRectDecor->GetObject().Get<eng::RectTransform>();
+  const eng::RectTransform& content = *decor->scrollRectDecor->content;
+  const auto leftOf = [](const ItemDecor& tab) {
+    const auto& r = *tab.GetObject().Get<eng::RectTransform>();
+    return r.anchoredPosition.x - r.pivot.x * r.GetRect().w;
+  };
+  const size_t n = decor->itemDecors.size();
+  const float width = view.GetRect().w, padding = leftOf(*decor->itemDecors.front());
+  ASSERT_GT(content.GetRect().w, width) << "a row that fits its strip tests nothing here";
+  for (const size_t k : {n - 1, size_t(0), n / 2, n - 2, size_t(2), size_t(1)}) {
+    const ItemDecor& tab = *decor->itemDecors.at(k);
+    Click(tab.buttonClick);
+    RunFor(0.4);
+    const float shown = -content.anchoredPosition.x;
+    const float left = leftOf(tab), right = left + tab.GetObject().Get<eng::RectTransform>()->GetRect().w;
+    EXPECT_GE(left, shown - 0.5f) << "tab " << k;
+    EXPECT_LE(right, shown + width - decor->tabsEdgeMargin + 0.5f) << "tab " << k;
+    bool onATabStart = false;
+    for (const auto& other : decor->itemDecors)
+      onATabStart |= std::abs(leftOf(*other) - padding - shown) < 0.5f;
+    const bool atTheFarEnd = shown >= content.GetRect().w - width - 0.5f;
+    EXPECT_TRUE(onATabStart || atTheFarEnd) << "tab " << k << ": the row stops " << shown << " along";
+  }
 }
 
 TEST_F(DecorFixture, ARoomDrawnForAnotherCatalogueStopsAtTheFirstPlaceOutOfOrder) {

@@ -1,9 +1,10 @@
 // The skin shop, built from its scene file over a small catalogue: the badges of each stored state, buying
 // with gold (kept whole at once, checked against the gold owned), the ad skins, wearing an owned skin, the
-// one-worn-skin rule, and a stored skin that the catalogue no longer has.
+// one-worn-skin rule, a stored skin that the catalogue no longer has, and the home monster's lift while open.
 #include "meta/skin_ui.hpp"
 
 #include "core/data_game.hpp"
+#include "meta/monster_ui.hpp"
 #include "meta_fixture.hpp"
 
 namespace meta_test {
@@ -207,6 +208,39 @@ TEST_F(ShopFixture, AnOwnedSkinIsWornWithATapAndStaysOwned) {
   shop->SetSelectSkinNew(shop->GetItemSkinById(6));
   EXPECT_EQ(Stored(6), 3);
   EXPECT_EQ(Worn(), 6);
+}
+
+// The shop lifts the home screen's monster, draws it smaller and fades out what its head would meet; closing
+// the shop, even halfway through the lift, gives all of it back.
+TEST_F(ShopFixture, TheLiftedMonsterMakesRoomAndClosingTheShopGivesItBack) {
+  eng::Object& canvas = *hud->GetObject().Parent();
+  auto& ribbon = world->CreateObject("Ribbon", &canvas).Add<eng::CanvasGroup>();
+  eng::Object& lift = world->CreateObject("Lift", &canvas);
+  lift.SetActive(false);
+  lift.SetLocalPosition({0, -300, 0});
+  world->CreateObject("Figure", &lift)
+      .Add<eng::SkeletonGraphic>(rigs.Load("screen.rig.yaml"), "Idle1", eng::Loop::Yes);
+  auto& monster = lift.Add<MonsterUI>();
+  monster.heightMoveUp = 400;
+  monster.scaleMoveUp = 0.8f;
+  monster.clearedWhileUp = ribbon;
+  lift.SetActive(true);
+  RunFor(0.1);
+  monster.MoveUp();
+  RunFor(0.6);
+  EXPECT_NEAR(lift.LocalPosition().y, 100, 0.01);
+  EXPECT_NEAR(lift.LocalScale().x, 0.8, 0.001);
+  EXPECT_NEAR(lift.LocalScale().y, 0.8, 0.001);
+  EXPECT_NEAR(ribbon.alpha, 0, 0.001);
+  monster.MoveDefault();
+  RunFor(0.1);
+  monster.MoveUp();
+  RunFor(0.1);
+  monster.MoveDefault();
+  RunFor(0.6);
+  EXPECT_NEAR(lift.LocalPosition().y, -300, 0.01);
+  EXPECT_NEAR(lift.LocalScale().x, 1, 0.001);
+  EXPECT_NEAR(ribbon.alpha, 1, 0.001);
 }
 
 TEST(SkinShopStart, AStoredSkinTheCatalogueLacksFallsBackToTheFirst) {

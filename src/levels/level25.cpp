@@ -81,7 +81,8 @@ class Level25 : public LevelScript {
     co_await MoveLocalTo(car, pointMoveOut->LocalPosition().xy(), speedHumanBongDa);
 
     turnOffSlotSkeletonAnimation->HideSlotsPicked();
-    // As the car swings round its back wheel jolts over a stone, and the ball bounces out, high over the gorge.
+    // As the car swings round, its back wheel jolts over a stone: the ball bounces out, high over the
+    // gorge.
     bonkAnimator->PlayState("Toss");
     humanCharacter->SetDirectLeft();
     co_await MoveLocalTo(car, posStart, speedHumanBongDa);

@@ -218,6 +218,7 @@ void Level12::DropTrue() {
   }
   SetInteractive(false);
   tutorialGuide->SetActive(false);  // the lesson is learnt
+  gag->PlayState("Rest");           // no more trips: the soap is what he meets next
   droppingSoap = true;
   const bool toiletSide = OnToiletSide();
   (toiletSide ? soapObjectBonCau : soapObjectSanNha)->SetActive(true);

@@ -7,6 +7,7 @@
 #include "core/game_manager.hpp"
 #include "core/level_script.hpp"
 #include "core/player_prefs.hpp"
+#include "engine/anim/animator.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/skeleton_animation.hpp"
 #include "engine/skeleton/skeleton_data.hpp"
@@ -83,6 +84,7 @@ class Level12 : public LevelScript {
 
  protected:
   void Start() override {
+    gag = GetObject().Get<eng::Animator>();
     CheckTemplate();
     humanCharacter->GetObject().SetLocalPosition({pointWait->LocalPosition().xy(), 0});
   }
@@ -109,6 +111,8 @@ class Level12 : public LevelScript {
   // The first play's lesson: the ring and the tag come up as the hand lets go of the bar over the tiles.
   eng::Routine ShowLesson();
   void CheckTemplate() const;
+
+  eng::Handle<eng::Animator> gag;  // the level's own: his belly rumbling again, and his "Not again!"
 };
 
 namespace {
@@ -149,6 +153,9 @@ eng::Routine Level12::ActionGame() {
   // doorway.
   for (bool first = true;; first = false) {
     PlaySound(Clips().dauBungAudioClip);  // his stomach ache
+    // Back in the doorway he turns to face the room, and the ache is back at once: "Not again!"
+    humanCharacter->SetDirectRight();
+    if (!first) gag->PlayState("Again");
     humanCharacter->SetActionCharacter("Idle", Loop::Yes, Restart::No);
     if (!first) {
       HoldHint(false);
@@ -186,6 +193,7 @@ eng::Routine Level12::ActionGame() {
       StartReaction(HandleTrueNenNha());  // and the cycle ends here
       co_return;
     }
+    gag->PlayState("Rumble");  // his belly rumbles again under his grin, all the way to the door
     co_await RunTo(*pointWait, &Level12::humanMovingToWait);
   }
 }
@@ -210,6 +218,7 @@ void Level12::DropTrue() {
   }
   SetInteractive(false);
   tutorialGuide->SetActive(false);  // the lesson is learnt
+  gag->PlayState("Rest");           // no more trips: the soap is what he meets next
   droppingSoap = true;
   const bool toiletSide = OnToiletSide();
   (toiletSide ? soapObjectBonCau : soapObjectSanNha)->SetActive(true);
@@ -306,5 +315,6 @@ void Level12::CheckTemplate() const {
   kit::Required(tutorialGuide, *this, "tutorialGuide");
   kit::Required(trailBonCau, *this, "trailBonCau");
   kit::Required(trailSanNha, *this, "trailSanNha");
+  kit::Required(gag, *this, "Animator of its own (his trips' running gag)");
   if (bloodHumanDieArray.size() < 2) kit::MissingPart(*this, "second blood (one for each side of the floor)");
 }

@@ -1,8 +1,8 @@
 // Level 25: a driver sits whistling in his little open-top car before an old plank bridge over a gorge, a
-// weight-limit sign at its end. Drop the football in his car and he drives happily across and back; the ball
-// bounces out as he swings round over there and sails back over the gorge onto his head; drop the
-// bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes, sags, its
-// sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
+// weight-limit sign at its end. Drop the football in his car and he drives happily across and back, light
+// enough for the bridge; the ball bounces out as he swings round over a stone and sails back onto his head;
+// drop the bowling ball in and the car, weighed down, creeps onto the bridge in a panic: the bridge shakes,
+// sags, its sign flashes red, and it snaps under him. Each ball is drawn in the car by a slot of his figure.
 #include "core/level_script.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/skeleton/animation.hpp"
@@ -81,7 +81,8 @@ class Level25 : public LevelScript {
     co_await MoveLocalTo(car, pointMoveOut->LocalPosition().xy(), speedHumanBongDa);
 
     turnOffSlotSkeletonAnimation->HideSlotsPicked();
-    // The ball bounces out of the car as it swings round, high over the gorge.
+    // As the car swings round, its back wheel jolts over a stone: the ball bounces out, high over the
+    // gorge.
     bonkAnimator->PlayState("Toss");
     humanCharacter->SetDirectLeft();
     co_await MoveLocalTo(car, posStart, speedHumanBongDa);

@@ -8,6 +8,8 @@
 
 #include "core/data_game.hpp"
 #include "core/player_prefs.hpp"
+#include "engine/anim/animator.hpp"
+#include "engine/anim/animator_controller.hpp"
 #include "level_world.hpp"
 
 namespace {
@@ -19,7 +21,7 @@ name: Level12
 components:
   - Level12:
       controllInteractiveInGame: "~"
-      humanCharacter: ~/Man
+      humanCharacter: ~/man
       pointBonCau: ~/Toilet
       pointDie: ~/Die
       pointWait: ~/Wait
@@ -39,14 +41,18 @@ components:
       bloodHumanDieArray: [{bloodCharacter: ~/Blood}, {bloodCharacter: ~/Blood}]
       itemCollectEndLevelsConfig: [{pointSpawn: ~/Die}]
   - ControllInteractiveInGame: {}
+  - Animator: {}
 children:
   - {name: Wait, position: [-3, 0, 0]}
   - {name: Toilet, position: [3, 0, 0]}
   - {name: Die, position: [0, 0, 0]}
-  - name: Man
+  - name: man
     components:
       - SkeletonAnimation: {skeletonData: levels/12/man.figure.yaml, animationName: Idle, loop: true}
       - Character: {}
+    children:
+      - {name: rumbleBack, active: false}
+  - {name: notAgain, active: false}
   - name: Comb
     components: [{BoxCollider: {size: [1, 1]}}, {ObjectDrag: {}}]
   - {name: SoapToilet, active: false}
@@ -70,16 +76,19 @@ struct Level12Run : kit_test::LevelWorld {
                     &AudioClipData::nhanVatNamNgaDapXuongDatAudioClip}) {
     // Not the first play: the level's own hint stays out of the way.
     PlayerPrefs::SetInt(DataGame::completeTutorial2, 1);
-    Open(kLevel);
+    Open(kLevel, [](eng::Object& level) {
+      level.Get<eng::Animator>()->SetController(
+          eng::LoadAnimatorController(kit_test::kGameAssets / "levels/12/gag.anim.yaml"));
+    });
     RunUntil([this] { return ManX() < -2.9f; },
              1);  // his first frames: the prologue, and he is at the hall end
   }
 
-  Character& Man() { return Figure("Man"); }
-  float ManX() { return level->Find("Man")->LocalPosition().x; }
+  Character& Man() { return Figure("man"); }
+  float ManX() { return level->Find("man")->LocalPosition().x; }
   using LevelWorld::RunUntil;
   bool RunUntil(const std::string& animation, double seconds = 20) {
-    return LevelWorld::RunUntil("Man", animation, seconds);
+    return LevelWorld::RunUntil("man", animation, seconds);
   }
   bool Shown(const char* soap) { return level->Find(soap)->ActiveSelf(); }
 };

@@ -13,7 +13,7 @@ name: Level25
 components:
   - Level25:
       controllInteractiveInGame: "~"
-      humanCharacter: ~/Driver
+      humanCharacter: ~/driver
       cauCharacter: ~/Bridge
       bongDaDrag: ~/football
       pointMoveOut: ~/Turn
@@ -25,7 +25,7 @@ components:
   - ControllInteractiveInGame: {}
   - Animator: {}
 children:
-  - name: Driver
+  - name: driver
     position: [-3, 0, 0]
     components:
       - SkeletonAnimation: {skeletonData: levels/25/driver.figure.yaml, animationName: Idle, loop: true}
@@ -42,6 +42,7 @@ children:
     children:
       - {name: picture}
   - {name: footballBonk, active: false}
+  - {name: bumpHit, active: false}
   - {name: Turn, position: [8, 0, 0]}
   - {name: Break, position: [0, 0, 0]}
   - name: Blood

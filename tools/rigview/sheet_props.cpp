@@ -144,12 +144,14 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     return;
   }
   if (human && animation == "Pick") {
-    // On the floor in front of the feet until the grab, then in the near fist as it comes up.
+    // On the floor right where the hand closes on it at the grab, then in the near fist as it comes up.
+    constexpr float kRadius = 0.25f;
     const float grab = EventTime(poser, animation, "grab").value_or(0);
     eng::Vec2 at = *Joint(frame, "hold-f");
-    if (time < grab) {
+    if (time <= grab) {
       const PosedFrame grabbed = poser.Pose(look, animation, grab, -1);
-      at = {Joint(grabbed, "hold-f")->x + 0.1f, 0.25f};
+      const eng::Vec2 hand = *Joint(grabbed, "hold-f");
+      at = {hand.x, std::max(hand.y, kRadius)};
     }
     const eng::SkeletonDrawItem ball = Placed(pictures, kBallKey, at, 0.5f, 0.5f, {0.5f, 0.5f});
     Include(frame, pictures, ball);

@@ -273,6 +273,11 @@ void LevelBase::HideHint() {
   if (auto& hint = Manager().hintControll) hint->StopHint();
 }
 
+void LevelBase::HoldHint(bool on) {
+  if (GameManager* gm = GameManager::Instance(); gm && gm->hintControll)
+    gm->hintControll->isIgnoreShowHint = on;
+}
+
 void LevelBase::OnDisable() {
   if (GameManager* gm = GameManager::Instance(); gm && gm->hintControll) {
     gm->hintControll->isIgnoreShowHint = false;

@@ -66,6 +66,9 @@ class LevelBase : public eng::Component {
   virtual void SetStateHint(int index, bool isDone);
   virtual void ShowHint();
   virtual void HideHint();
+  // Holds the hint hand back (a hint asked for waits until it is let go) or lets it go; the level's
+  // deactivation lets it go by itself.
+  void HoldHint(bool on);
   // Collects the level's renderers, skeletons, interaction switch and finger selector from its subtree,
   // inactive objects included.
   virtual void UpdateRefList();

@@ -4,7 +4,6 @@
 // idle cycle and the two cases share the run's state through the flags below rather than stopping each
 // other: a song pauses a run and lets it finish, the soap waits for his next departure.
 #include "core/data_game.hpp"
-#include "core/game_manager.hpp"
 #include "core/level_script.hpp"
 #include "core/player_prefs.hpp"
 #include "engine/anim/animator.hpp"
@@ -15,7 +14,6 @@
 #include "engine/tween/tween.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
-#include "kit/hint_controll.hpp"
 #include "kit/object_drag.hpp"
 
 namespace {
@@ -103,11 +101,6 @@ class Level12 : public LevelScript {
   bool OnToiletSide() const { return ManX() <= pointDie->LocalPosition().x; }
   // The song holds every departure; after it he takes up the run he was about to make.
   eng::Routine SongOver(const char* run);
-  // Holds the hint hand back (or lets it go) until its next showing.
-  static void HoldHint(bool on) {
-    if (auto* gm = Morvane::Dev::GameManager::Instance(); gm && gm->hintControll)
-      gm->hintControll->isIgnoreShowHint = on;
-  }
   // The first play's lesson: the ring and the tag come up as the hand lets go of the bar over the tiles.
   eng::Routine ShowLesson();
   void CheckTemplate() const;

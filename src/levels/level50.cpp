@@ -6,7 +6,6 @@
 // one and a shut cover round again with its next stretch (the template calls the two resets as it loops).
 #include <vector>
 
-#include "core/game_manager.hpp"
 #include "core/level_script.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/draw/renderer_component.hpp"
@@ -15,7 +14,6 @@
 #include "kit/bg_scroll_movement.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
-#include "kit/hint_controll.hpp"
 
 namespace {
 constexpr float kSlideNapCong = 1.4f;    // units the cover slides to the left as it opens
@@ -215,8 +213,7 @@ class Level50 : public LevelScript {
   // before it, so a hand shown at any other time would lead the player into a miss.
   eng::Routine HoldHintsForTheirMoment() {
     for (;;) {
-      if (Morvane::Dev::GameManager* gm = Morvane::Dev::GameManager::Instance(); gm && gm->hintControll)
-        gm->hintControll->isIgnoreShowHint = !isWined && !HintStepCanBeTakenNow();
+      HoldHint(!isWined && !HintStepCanBeTakenNow());
       co_await eng::NextFrame();
     }
   }

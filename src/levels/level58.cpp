@@ -3,14 +3,12 @@
 // lies on the pavement. Hand him the heavy dumbbell and he staggers with it over the edge - onto the cushion,
 // which bounces him straight back up onto the roof. Prick the cushion with the nail first: it hisses flat,
 // and the next fall is his last. While he is on his stroll he will not take the weight.
-#include "core/game_manager.hpp"
 #include "core/level_script.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/track_entry.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
-#include "kit/hint_controll.hpp"
 #include "kit/object_drag.hpp"
 
 namespace {
@@ -91,8 +89,7 @@ class Level58 : public LevelScript {
   // On his stroll the weight is refused, and the hint hand waits until he is back.
   void SetStroll(bool on) {
     isWalkingGay = on;
-    if (auto* gm = Morvane::Dev::GameManager::Instance(); gm && gm->hintControll)
-      gm->hintControll->isIgnoreShowHint = on;
+    HoldHint(on);
   }
 
   eng::Routine HandleDemHoiXit() {

@@ -171,18 +171,8 @@ void GetGoldComplete::OnClickClaim() {
 void GetGoldComplete::DimOffers() {
   auto& tweens = GetWorld().Get<eng::TweenSystem>();
   for (eng::CanvasGroup* group :
-       {multipleAndClaimBtnCG.get(), loseItBtnState->GetObject().Get<eng::CanvasGroup>()}) {
-    if (!group) continue;
-    const eng::Handle<eng::CanvasGroup> target(group);
-    tweens
-        .Fade([target] { return target ? target->alpha : 0.f; },
-              [target](float a) {
-                if (target) target->alpha = a;
-              },
-              0.3f, 0.15f)
-        .Ease(eng::Ease::Linear)
-        .Target(*group);
-  }
+       {multipleAndClaimBtnCG.get(), loseItBtnState->GetObject().Get<eng::CanvasGroup>()})
+    if (group) tweens.Fade(*group, 0.3f, 0.15f).Ease(eng::Ease::Linear);
 }
 
 void GetGoldComplete::AddGoldAndClose(int amount) {

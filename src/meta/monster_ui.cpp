@@ -87,15 +87,8 @@ void MonsterUI::Lift(float y, float scale, float clearedAlpha) {
   tweens.MoveLocalY(GetObject(), y, 0.5f);
   if (scaleMoveUp != 1) tweens.Scale(GetObject(), scale, 0.5f);
   if (!clearedWhileUp) return;
-  const eng::Handle<eng::CanvasGroup> group = clearedWhileUp;
-  tweens.Kill(*group);
-  tweens
-      .Fade([group] { return group ? group->alpha : 0.f; },
-            [group](float a) {
-              if (group) group->alpha = a;
-            },
-            clearedAlpha, 0.25f)
-      .Target(*group);
+  tweens.Kill(*clearedWhileUp);
+  tweens.Fade(*clearedWhileUp, clearedAlpha, 0.25f);
 }
 
 void MonsterUI::Show() { Fade(1); }

@@ -12,17 +12,6 @@ const bool registered = eng::RegisterComponent<NotiInItemUI>("NotiInItemUI", [](
   t.Field("durationHide", &NotiInItemUI::durationHide);
   t.Operation("Show", &NotiInItemUI::Show);
 });
-
-eng::Tween FadeGroup(eng::TweenSystem& tweens, eng::Handle<eng::CanvasGroup> group, float to,
-                     float duration) {
-  return tweens
-      .Fade([group] { return group ? group->alpha : 0.f; },
-            [group](float a) {
-              if (group) group->alpha = a;
-            },
-            to, duration)
-      .Target(*group);
-}
 }  // namespace
 
 void NotiInItemUI::Start() {
@@ -45,9 +34,9 @@ void NotiInItemUI::Show() {
   auto& tweens = GetWorld().Get<eng::TweenSystem>();
   const eng::Handle<NotiInItemUI> self(this);
   tweens.Sequence()
-      .Append(FadeGroup(tweens, canvasGroup, 1, durationShow))
+      .Append(tweens.Fade(*canvasGroup, 1, durationShow))
       .AppendInterval(durationWait)
-      .Append(FadeGroup(tweens, canvasGroup, 0, durationHide))
+      .Append(tweens.Fade(*canvasGroup, 0, durationHide))
       .AppendCallback([self] {
         if (self) self->isShowing = false;
       })

@@ -17,6 +17,10 @@ class CanvasGroup : public Component, public Animatable {
   bool interactable = true;
   bool blocksRaycasts = true;
 
+  // For the tween system's opacity fades.
+  float Alpha() const { return alpha; }
+  void SetAlpha(float a) { alpha = a; }
+
   std::string_view AnimatableName() const override { return "CanvasGroup"; }
   void ListAnimatable(std::vector<AnimatableProperty>& out) override {
     out.push_back({"alpha", AnimatableKind::Float, [this] { return alpha; },

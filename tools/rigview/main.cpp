@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -58,7 +59,22 @@ struct Request {
   int frames = 6;
   bool lineup = false;  // the looks side by side, one row a moment, instead of one row a look
   bool pack = false;    // every frame in one wrapped row, each captioned with its animation
+  bool portrait = false;  // each frame cropped to the head and shoulders, for faces
 };
+
+// The head and shoulders of a posed figure: from the top of what it draws (hair, hat) down to a little
+// below the shoulders, and a head's width either side of the jaw.
+void CropToPortrait(rigview::PosedFrame& frame) {
+  const auto head = frame.joints.find("head");
+  const auto shoulder = frame.joints.find("upper-arm-f");
+  if (head == frame.joints.end() || shoulder == frame.joints.end() || frame.bounds.empty) return;
+  const float headHeight = std::max(frame.bounds.top - head->second.y, 0.5f);
+  rigview::Bounds box;
+  box.Add(eng::Vec2{std::max(frame.bounds.left, head->second.x - 0.62f * headHeight), frame.bounds.top});
+  box.Add(eng::Vec2{std::min(frame.bounds.right, head->second.x + 0.62f * headHeight),
+                    shoulder->second.y - 0.18f * headHeight});
+  frame.bounds = box;
+}
 
 // The figure at a moment of an animation, with the sheet's prop for it.
 rigview::PosedFrame PoseWithProp(rigview::PictureBank& pictures, const rigview::FigurePoser& poser,
@@ -72,6 +88,8 @@ rigview::PosedFrame PoseWithProp(rigview::PictureBank& pictures, const rigview::
 // The moments a sheet shows of an animation: `frames` evenly spaced from start to end, except that a moment
 // within half a step of a named event is taken on the event itself, so that the pose captioned with the
 // event is the pose at it (an impact a hair after an even moment would otherwise be captioned a step late).
+// Where two events pull their moments apart so far that the action between them would go unseen (the top
+// of a jump between its take-off and its landing), the moment halfway between them is shown as well.
 std::vector<float> SampleTimes(const rigview::FigurePoser& poser, const std::string& name, int frames) {
   const float duration = name.empty() ? 0 : poser.Data().GetAnimation(name).duration;
   if (frames <= 1 || duration <= 0) return {0.f};
@@ -85,7 +103,12 @@ std::vector<float> SampleTimes(const rigview::FigurePoser& poser, const std::str
     times[n] = e.time;
     snapped[n] = true;
   }
-  return times;
+  std::vector<float> shown;
+  for (size_t i = 0; i < times.size(); ++i) {
+    if (i > 0 && times[i] - times[i - 1] > 1.5f * step) shown.push_back((times[i - 1] + times[i]) / 2);
+    shown.push_back(times[i]);
+  }
+  return shown;
 }
 
 // A name with its gloss, where it has one.
@@ -219,6 +242,7 @@ int main(int argc, char** argv) {
   cli.add_option("--out", outPath, "the model sheet PNG")->capture_default_str();
   cli.add_flag("--lineup", request.lineup, "the looks side by side: one row a moment, one column a look");
   cli.add_flag("--pack", request.pack, "every frame in one row, wrapped by --columns");
+  cli.add_flag("--portrait", request.portrait, "each frame cropped to the head and shoulders (for faces)");
   cli.add_flag("--play", play, "play the animations in a window instead of writing a sheet");
   CLI11_PARSE(cli, argc, argv);
 
@@ -243,6 +267,11 @@ int main(int argc, char** argv) {
 
     if (play) return Play(poser, pictures, request, layout.cellHeight < 500 ? 800 : layout.cellHeight);
     std::vector<rigview::SheetRow> rows = SheetRows(pictures, poser, key, request);
+    if (request.portrait) {
+      for (rigview::SheetRow& row : rows)
+        for (rigview::SheetFrame& f : row.frames) CropToPortrait(f.pose);
+      layout.cropped = true;
+    }
     if (request.pack) rows = {Packed(std::move(rows), key)};
     const eng::Image sheet = rigview::RenderSheet(rows, layout, pictures);
     sheet.WritePng(outPath);

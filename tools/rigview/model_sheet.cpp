@@ -32,11 +32,11 @@ eng::TextureId TextureBank::Get(std::string_view key) {
 }
 
 void DrawPose(eng::Renderer& renderer, PictureBank& pictures, TextureBank& textures, const PosedFrame& frame,
-              const eng::Affine& toTarget) {
+              const eng::Affine& toTarget, const eng::Clip& clip) {
   for (const eng::SkeletonDrawItem& item : frame.items) {
     const eng::Vec2 size = pictures.Size(item.image);
     const eng::Affine quad = toTarget * item.transform * eng::Affine{size.x, 0, 0, size.y, 0, 0};
-    renderer.DrawQuad(textures.Get(item.image), quad, item.tint);
+    renderer.DrawQuad(textures.Get(item.image), quad, item.tint, clip);
   }
 }
 
@@ -88,7 +88,7 @@ eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& lay
     for (const SheetFrame& f : row.frames) all.Add(f.pose.bounds);
   }
   if (all.empty) all.Add(eng::Vec2{0, 0});
-  all.Add(eng::Vec2{0, 0});  // the origin (the figure's feet) always shows
+  if (!layout.cropped) all.Add(eng::Vec2{0, 0});  // the origin (the figure's feet) always shows
   const int columns = std::max(1, std::min(layout.columns, int(widest)));
   const float drawHeight = float(layout.cellHeight - kCaptionHeight - 2 * kPad);
   // World units to sheet pixels.
@@ -128,12 +128,18 @@ eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& lay
       // World (y up) to sheet pixels: the union's top-left lands at the cell's padded corner.
       const eng::Affine toSheet{
           unitPixels, 0, 0, -unitPixels, cx + kPad - all.left * unitPixels, cy + kPad + all.top * unitPixels};
-      const eng::Vec2 origin = toSheet.Apply({0, 0});
-      renderer.FillRect({cx, origin.y, float(cellWidth), 2}, kGround);
-      // the figure's origin on the ground line, a guide in the box colour under the figure
-      renderer.FillRect({origin.x - 4, origin.y - 1, 9, 4}, kBox);
-      DrawPose(renderer, pictures, textures, frame.pose, toSheet);
-      if (!frame.pose.bounds.empty) {
+      if (layout.cropped) {
+        // a close-up: the rest of the figure stays out of the neighbouring cells and the caption
+        DrawPose(renderer, pictures, textures, frame.pose, toSheet,
+                 eng::Clip{.inside = eng::Rect{cx, cy, float(cellWidth), float(cellHeight - kCaptionHeight)}});
+      } else {
+        const eng::Vec2 origin = toSheet.Apply({0, 0});
+        renderer.FillRect({cx, origin.y, float(cellWidth), 2}, kGround);
+        // the figure's origin on the ground line, a guide in the box colour under the figure
+        renderer.FillRect({origin.x - 4, origin.y - 1, 9, 4}, kBox);
+        DrawPose(renderer, pictures, textures, frame.pose, toSheet);
+      }
+      if (!frame.pose.bounds.empty && !layout.cropped) {
         const eng::Vec2 a = toSheet.Apply({frame.pose.bounds.left, frame.pose.bounds.top});
         const eng::Vec2 b = toSheet.Apply({frame.pose.bounds.right, frame.pose.bounds.bottom});
         Outline(renderer, {a.x, a.y, b.x - a.x, b.y - a.y}, kBox);

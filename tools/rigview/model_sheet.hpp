@@ -48,6 +48,7 @@ struct SheetLayout {
   float scale = 0;       // sheet pixels per design pixel; 0 fits the largest frame into the cell
   int columns = 8;       // frames a line; a longer row wraps
   Backdrop backdrop = Backdrop::Light;
+  bool cropped = false;  // the frames' bounds are a close-up (a head and shoulders): no ground, drawn inside the cell
 };
 
 // Textures of the pictures at one scale (screen pixels per design pixel), made on first use.
@@ -66,7 +67,7 @@ class TextureBank {
 
 // Draws a posed frame through `toTarget` (world units, y up, to target pixels).
 void DrawPose(eng::Renderer& renderer, PictureBank& pictures, TextureBank& textures, const PosedFrame& frame,
-              const eng::Affine& toTarget);
+              const eng::Affine& toTarget, const eng::Clip& clip = {});
 
 eng::Image RenderSheet(const std::vector<SheetRow>& rows, const SheetLayout& layout, PictureBank& pictures);
 

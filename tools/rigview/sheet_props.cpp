@@ -144,27 +144,33 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     return;
   }
   if (human && animation == "Pick") {
-    // On the floor right where the hand closes on it at the grab, then in the near fist as it comes up.
-    constexpr float kRadius = 0.25f;
+    // Resting on the floor right where the hand closes on it at the grab, then under the near fist's
+    // grip (the fist on top of it) as it comes up.
+    constexpr float kRadius = 0.25f, kUnderFist = 0.08f;
     const float grab = EventTime(poser, animation, "grab").value_or(0);
-    eng::Vec2 at = *Joint(frame, "hold-f");
+    eng::Vec2 at = *Joint(frame, "hold-f") - eng::Vec2{0, kUnderFist};
     if (time <= grab) {
       const PosedFrame grabbed = poser.Pose(look, animation, grab, -1);
-      const eng::Vec2 hand = *Joint(grabbed, "hold-f");
-      at = {hand.x, std::max(hand.y, kRadius)};
+      at = {Joint(grabbed, "hold-f")->x, kRadius};
     }
+    at.y = std::max(at.y, kRadius);
     const eng::SkeletonDrawItem ball = Placed(pictures, kBallKey, at, 0.5f, 0.5f, {0.5f, 0.5f});
     Include(frame, pictures, ball);
     frame.items.push_back(ball);
     return;
   }
   if (human && animation == "Slip") {
-    // Lies just ahead of the near foot as it steps down onto it, and shoots off forwards on the slip.
+    // Under the near foot as it steps down onto it; on the slip it squirts out forwards in a hop and
+    // skids to a stop well ahead.
     const float slip = EventTime(poser, animation, "slip").value_or(0);
     const PosedFrame stepping = poser.Pose(look, animation, 0, -1);
-    float x = Joint(stepping, "foot-f")->x + 0.2f;
-    if (time > slip) x += std::min(6.f * (time - slip), 1.2f);
-    const eng::SkeletonDrawItem peel = Placed(pictures, kPeelKey, {x, 0}, 1.4f, 1.4f * 70.f / 130.f, {0.5f, 0.9f});
+    float x = Joint(stepping, "foot-f")->x + 0.2f, y = 0;
+    if (time > slip) {
+      const float dt = time - slip;
+      x += std::min(6.f * dt, 2.2f);
+      y = std::max(0.f, 3.f * dt - 9.f * dt * dt);
+    }
+    const eng::SkeletonDrawItem peel = Placed(pictures, kPeelKey, {x, y}, 1.4f, 1.4f * 70.f / 130.f, {0.5f, 0.9f});
     Include(frame, pictures, peel);
     frame.items.push_back(peel);
     return;
@@ -204,13 +210,15 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
     const eng::Vec2 at = from * ((1 - k) * (1 - k)) + over * (2 * k * (1 - k)) + to * (k * k);
     const bool clamped = time >= bite;
     const float width = clamped ? 1.8f : 2.2f * (1 - 0.2f * k);
-    const float height = width * 100.f / 140.f * (clamped ? 0.7f : 1.f);
-    eng::SkeletonDrawItem treat = Placed(pictures, kTreatKey, at, width, height, {0.5f, 0.5f});
+    const float height = width * 100.f / 140.f;
+    // clamped: the meat behind the shut jaws, the bone poking out at the corner of the mouth
+    eng::SkeletonDrawItem treat =
+        Placed(pictures, kTreatKey, clamped ? to + eng::Vec2{1.05f, 0.05f} : at, width, height, {0.5f, 0.5f});
     Include(frame, pictures, treat);
     // in front of everything on its way; once between the lips, in front of the mouth only, so that the
-    // hands and the rest drawn after the mouth pass over it
+    // hands and the rest drawn after the mouth pass over it; bitten, behind the mouth
     const bool inMouth = clamped || flown > 0.9f;
-    const size_t slot = mouthItem && inMouth ? *mouthItem + 1 : frame.items.size();
+    const size_t slot = mouthItem && inMouth ? *mouthItem + (clamped ? 0 : 1) : frame.items.size();
     frame.items.insert(frame.items.begin() + static_cast<std::ptrdiff_t>(slot), treat);
   }
 }

@@ -28,7 +28,7 @@ class Level25 : public LevelScript {
 
   void CaseFail() {
     StopLoop(huytSaoAudioPlayer);
-    humanCharacter->EndOver(kTrackBonk, 0);
+    humanCharacter->EndOver(kTrackOver, 0);
     Lose();
     turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Ball");
     StartReaction(HandleCaseFail());
@@ -36,7 +36,7 @@ class Level25 : public LevelScript {
 
   void CaseTrue() {
     StopLoop(huytSaoAudioPlayer);
-    humanCharacter->EndOver(kTrackBonk, 0);
+    humanCharacter->EndOver(kTrackOver, 0);
     Win();
     turnOffSlotSkeletonAnimation->ShowSlotHided("turnon-Bowling");
     StartReaction(HandleCaseTrue());
@@ -47,11 +47,12 @@ class Level25 : public LevelScript {
   // built rather than in the middle of a drive.
   void Start() override {
     LevelScript::Start();
-    kit::RequireActs(humanCharacter, *this, "humanCharacter", {"Idle", "LaiXe", "HoangHot", "Chet", "Bonk"});
+    kit::RequireActs(humanCharacter, *this, "humanCharacter",
+                     {"Idle", "LaiXe", "HoangHot", "Chet", "Bonk", "Worry"});
     kit::RequireActs(cauCharacter, *this, "cauCharacter", {"Cau_Rung", "NhayDo", "Broken"});
     kit::Required(bongDaDrag, *this, "bongDaDrag");
-    bonkAnimator = GetObject().Get<eng::Animator>();
-    kit::Required(bonkAnimator, *this, "the level's Animator with the football's bonk");
+    levelAnimator = GetObject().Get<eng::Animator>();
+    kit::Required(levelAnimator, *this, "the level's Animator with the football's lob and the car's tipping");
     kit::Required(pointMoveOut, *this, "pointMoveOut");
     kit::Required(pointMoveBreak, *this, "pointMoveBreak");
     posStart = humanCharacter->GetObject().LocalPosition().xy();
@@ -83,8 +84,10 @@ class Level25 : public LevelScript {
     turnOffSlotSkeletonAnimation->HideSlotsPicked();
     // As the car swings round, its back wheel jolts over a stone: the ball bounces out, high over the
     // gorge.
-    bonkAnimator->PlayState("Toss");
+    levelAnimator->PlayState("Toss");
     humanCharacter->SetDirectLeft();
+    // He sees it go and drives home looking up at it, sweating.
+    humanCharacter->PlayOver(kTrackOver, "Worry", 0.15f);
     co_await MoveLocalTo(car, posStart, speedHumanBongDa);
 
     StopLoop(xeDiChuyenAudioClip);
@@ -93,8 +96,8 @@ class Level25 : public LevelScript {
     humanCharacter->SetDirectRight();
     PutBack(*bongDaDrag);
     // The ball he lost at the turn comes down out of its lob onto his head, and home to its shelf.
-    bonkAnimator->PlayState("Bonk");
-    humanCharacter->PlayOver(kTrackBonk, "Bonk", 0.2f);
+    levelAnimator->PlayState("Bonk");
+    humanCharacter->PlayOver(kTrackOver, "Bonk", 0.2f);
     SetInteractive(true);
   }
 
@@ -111,10 +114,16 @@ class Level25 : public LevelScript {
     co_await eng::Wait(0.8f);
 
     cauCharacter->SetActionCharacter("NhayDo", Loop::Yes, Restart::Yes);
+    // The car tips forward with the deck as it sags, its front wheels down on the planks (its tail, dragged
+    // on the road till now, comes down with them).
+    levelAnimator->PlayState("Sag");
+    humanCharacter->PlayOver(kTrackOver, "Tip", 0.0f);
     co_await arrived;
 
+    humanCharacter->EndOver(kTrackOver, 0.0f);
     StopLoop(xeDiChuyenAudioClip);
     cauCharacter->SetActionCharacter("Broken", Loop::No, Restart::Yes);
+    levelAnimator->PlayState("Fall");
     const eng::Flag died = Completion(humanCharacter->SetActionCharacter("Chet", Loop::No, Restart::Yes));
     PlaySound(Clips().laHetRoiXuongDuoiAudioClip);
     bloodHumanDieArray.at(0).SetActive();
@@ -124,14 +133,15 @@ class Level25 : public LevelScript {
     CompleteLevel();
   }
 
-  // The track of his daze under the football, over his idle.
-  static constexpr int kTrackBonk = 1;
+  // The track of his worried look up at the lost football and of his daze under it, and of the car's tip
+  // on the sagging deck.
+  static constexpr int kTrackOver = 1;
 
   eng::Vec2 posStart;  // the driver's local position at start, where the football drive comes back to
   eng::Handle<TurnOffSlotSkeletonAnimation> turnOffSlotSkeletonAnimation;  // shows the ball in his car
-  AudioPlayerRef huytSaoAudioPlayer;        // his long whistle (huyt sao) while he waits, looping
-  AudioPlayerRef xeDiChuyenAudioClip;       // the engine while the car moves (xe di chuyen), looping
-  eng::Handle<eng::Animator> bonkAnimator;  // the level's own: the football's lob back onto his head
+  AudioPlayerRef huytSaoAudioPlayer;         // his long whistle (huyt sao) while he waits, looping
+  AudioPlayerRef xeDiChuyenAudioClip;        // the engine while the car moves (xe di chuyen), looping
+  eng::Handle<eng::Animator> levelAnimator;  // the level's own: the football's lob, the car tipping
 };
 
 namespace {

@@ -42,7 +42,11 @@ children:
     children:
       - {name: picture}
   - {name: footballBonk, active: false}
+  - {name: footballToss, active: false}
+  - {name: bowlingFall, active: false}
+  - {name: ballSplash, active: false}
   - {name: bumpHit, active: false}
+  - {name: bonkHit, active: false}
   - {name: Turn, position: [8, 0, 0]}
   - {name: Break, position: [0, 0, 0]}
   - name: Blood

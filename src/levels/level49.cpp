@@ -327,7 +327,7 @@ class Level49 : public LevelScript {
     StopWhistling();
     StateMovementCuCai(false);
     humanCharacter->SetDirectLeft();
-    // He reaches back into his basket for the next trap: it stands there again until he takes it.
+    // He reaches back into his basket for the next trap: it shows as it comes up out of the basket.
     ShowSpareTrap(true);
     const eng::Handle<eng::TrackEntry> set =
         humanCharacter->SetActionCharacter("DatBay", eng::Loop::No, Restart::Yes);
@@ -340,7 +340,7 @@ class Level49 : public LevelScript {
 
     humanCharacter->SetDirectRight();
     cuCaiItemOld = item;
-    // The trap he carried now lies in the hole: none stands in his basket while he walks on.
+    // The trap he carried now lies in the hole: none shows at his basket while he walks on.
     ShowSpareTrap(false);
     WalkOn();
   }

@@ -13,6 +13,7 @@
 #include "engine/assets/loader.hpp"
 #include "engine/assets/type_registry.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/layout.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "meta/decor_keys.hpp"
 #include "services/ads_manager.hpp"
@@ -200,6 +201,26 @@ void DecorUI::ScrollTabsToward(const ItemDecor& tab) {
   }
 }
 
+// At rest the row shows whole tabs only: the spacing between them grows from the row's own so that a whole
+// number of tabs, each with its gap, fills the row exactly, and the next tab starts right at the row's right
+// end, where the arrow beside it says to swipe for more. The row's right padding is that same gap, so that its
+// far end too stops on a whole tab. The row is as wide as the screen allows, so this is worked out again at
+// every showing.
+void DecorUI::FitTabSpacing() {
+  if (!scrollRectDecor || !scrollRectDecor->content || itemDecors.size() < 2) return;
+  auto* row = scrollRectDecor->content->GetObject().Get<eng::HorizontalLayoutGroup>();
+  const auto* view = scrollRectDecor->GetObject().Get<eng::RectTransform>();
+  const auto* first = itemDecors.front() ? itemDecors.front()->GetObject().Get<eng::RectTransform>() : nullptr;
+  if (!row || !view || !first) return;
+  if (tabsSpacing_ < 0) tabsSpacing_ = row->spacing;  // the row's own spacing, the least it takes
+  const float tab = first->sizeDelta.x;
+  const float room = view->GetRect().w - tabsEdgeMargin - row->padding.left;
+  if (tab <= 0 || room < tab) return;
+  const int fits = std::max(1, std::min(int(itemDecors.size()), int(room / (tab + tabsSpacing_))));
+  row->spacing = std::max(tabsSpacing_, room / float(fits) - tab);
+  row->padding.right = row->spacing;
+}
+
 void DecorUI::UpdateGoldTotal(int total) {
   if (goldItem) goldItem->SetValue(total);
 }
@@ -246,6 +267,7 @@ void DecorUI::Show() {
   AdsManager& ads = AdsManager::intance();
   ads.ignoreBanner = true;
   ads.ToggleBannerVisibility(false);
+  FitTabSpacing();
   if (itemDecorOnBG && itemDecorSelected)
     itemDecorOnBG->FocusToItemDecor(itemDecorSelected->decorDataInfor.decorId);
   if (auto* bus = GetWorld().FindService<eng::MessageBus>()) {

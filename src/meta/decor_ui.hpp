@@ -53,5 +53,8 @@ class DecorUI : public UIBase {
  private:
   const DecorDatas& Catalogue() const;
   void ScrollTabsToward(const ItemDecor& tab);
+  // Spreads the tabs so that a whole number of them fills the row up to the arrow's fade.
+  void FitTabSpacing();
   eng::Subscription goldListener_;
+  float tabsSpacing_ = -1;  // the row's spacing as laid out in the scene, once read
 };

@@ -1,5 +1,6 @@
 #include "engine/touch/touch_plane.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_metrics.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -7,6 +8,7 @@
 #include "kit/hand_tutorial.hpp"
 #include "kit/scale_camera_with_screen.hpp"
 #include "kit_fixture.hpp"
+#include "meta/grow_on_tall_screen.hpp"
 
 namespace kit_test {
 namespace {
@@ -21,6 +23,50 @@ struct ScreenFixture : KitFixture {
   NoMetrics metrics;
   ScreenFixture() { world.Install<eng::UiSystem>(metrics); }
 };
+
+// A screen's panel on a taller screen than 9:16 grows as far as its content fits across, still covers the
+// screen exactly, and keeps every piece where the screen's shape puts it; elsewhere it stays as drawn.
+TEST_F(ScreenFixture, APanelGrowsIntoATallScreensHeightAsFarAsItsWidthAllows) {
+  struct Case {
+    eng::Vec2 screen;
+    float match, scale;
+  };
+  const Case cases[] = {
+      {{1080, 1920}, 0, 1},        // the frame itself
+      {{1080, 2040}, 0, 1.0625f},  // a little taller: by the extra height
+      {{1080, 2520}, 0, 1.125f},   // 9:21: as wide as the content allows, not by the whole extra height
+      {{1440, 1920}, 1, 1},        // 3:4 matches the height: no extra height
+  };
+  auto& ui = world.Get<eng::UiSystem>();
+  eng::Object& root = world.CreateObject("Canvas");
+  auto& canvas = root.Add<eng::Canvas>();
+  canvas.referenceResolution = {1080, 1920};
+  eng::Object& panel = world.CreateObject("Panel", &root);
+  panel.Add<eng::RectTransform>().StretchToParent();
+  auto& grow = panel.Add<GrowOnTallScreen>();
+  grow.contentWidth = 960;
+  eng::Object& piece = world.CreateObject("Piece", &panel);
+  auto& pieceRect = piece.Add<eng::RectTransform>();
+  pieceRect.SetAnchor({0.5f, 0.25f});
+  pieceRect.sizeDelta = {400, 100};
+  for (const Case& c : cases) {
+    canvas.match = c.match;
+    ui.SetScreenSize(c.screen);
+    Step();
+    ui.UpdateLayout();
+    const eng::Vec2 full = root.Get<eng::RectTransform>()->Size();
+    EXPECT_FLOAT_EQ(panel.LocalScale().x, c.scale) << c.screen.y;
+    EXPECT_FLOAT_EQ(panel.LocalScale().y, c.scale) << c.screen.y;
+    const eng::Vec2 covered = panel.Get<eng::RectTransform>()->Size() * c.scale;
+    EXPECT_NEAR(covered.x, full.x, 1e-2f) << c.screen.y;
+    EXPECT_NEAR(covered.y, full.y, 1e-2f) << c.screen.y;
+    // The piece stays a quarter of the way up the screen, drawn larger.
+    const eng::Vec2 at = eng::ScreenMatrix(piece).Apply({0, 0});
+    EXPECT_NEAR(at.x, c.screen.x / 2, 0.5f) << c.screen.y;
+    EXPECT_NEAR(at.y, c.screen.y * 0.75f, 0.5f) << c.screen.y;
+    EXPECT_LE(grow.contentWidth * c.scale, full.x + 1e-2f) << c.screen.y << ": the content still fits across";
+  }
+}
 
 // The gameplay camera's fitter on a screen of that size, as the game manager holds it.
 ScaleCameraWithScreen& FitScreen(KitWorld& w, eng::Vec2 screenPx) {

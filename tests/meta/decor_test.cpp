@@ -311,8 +311,8 @@ TEST_F(DecorFixture, TheScreenHidesTheBannerFocusesTheCameraAndTheWayHomeCloses)
   EXPECT_EQ(decor->goldItem->goldText->text, "250") << "deaf once hidden";
 }
 
-// The tab row moves by whole tabs: the chosen tab ends wholly in view, clear of the arrow's fade over the
-// row's right end, and the row's left edge falls where a tab starts (unless the row stands at its far end).
+// The tab row moves by whole tabs: the chosen tab ends wholly in view, the row's left edge falls where a tab
+// starts, at its far end too, and at rest no tab shows cut by either end of the row.
 TEST_F(DecorFixture, TheTabRowShowsTheChosenTabWholeAndCutsNoTabAtItsLeft) {
   Boot();
   decor->Show();
@@ -335,10 +335,13 @@ TEST_F(DecorFixture, TheTabRowShowsTheChosenTabWholeAndCutsNoTabAtItsLeft) {
     EXPECT_GE(left, shown - 0.5f) << "tab " << k;
     EXPECT_LE(right, shown + width - decor->tabsEdgeMargin + 0.5f) << "tab " << k;
     bool onATabStart = false;
-    for (const auto& other : decor->itemDecors)
-      onATabStart |= std::abs(leftOf(*other) - padding - shown) < 0.5f;
-    const bool atTheFarEnd = shown >= content.GetRect().w - width - 0.5f;
-    EXPECT_TRUE(onATabStart || atTheFarEnd) << "tab " << k << ": the row stops " << shown << " along";
+    for (const auto& other : decor->itemDecors) {
+      const float l = leftOf(*other), r = l + other->GetObject().Get<eng::RectTransform>()->GetRect().w;
+      onATabStart |= std::abs(l - padding - shown) < 0.5f;
+      EXPECT_TRUE(r <= shown + 0.5f || l >= shown + width - 0.5f || (l >= shown - 0.5f && r <= shown + width + 0.5f))
+          << "tab " << k << ": a tab from " << l << " to " << r << " is cut by the row at " << shown;
+    }
+    EXPECT_TRUE(onATabStart) << "tab " << k << ": the row stops " << shown << " along";
   }
 }
 

@@ -216,8 +216,13 @@ TEST_P(EveryLevel, LeavingForHomeAtAnyMomentIsClean) {
     auto& gm = run.Manager();
     // The home button is off while the monster's sequence runs: there is no way home to take then.
     if (!gm.gameplayUI->homeStateCG || !gm.gameplayUI->homeStateCG->isState) continue;
+    const std::string tapped = run.Do(run.Tap(gm.gameplayUI->buttonHome));
+    ASSERT_EQ(tapped, "") << "seed " << seed << ", after line " << cut << "\n" << run.Tail();
+    // A tap is a press and a release a frame apart: when the monster's sequence turns the way home off in
+    // between, the tap is refused, as a player's would be, and there is no leaving to check.
+    if (!gm.homeUI->isOpenning && !gm.gameplayUI->homeStateCG->isState) continue;
     ++left;
-    const std::string failed = run.Do(run.Tap(gm.gameplayUI->buttonHome) + "wait 1.5\n");
+    const std::string failed = run.Do("wait 1.5\n");
     ASSERT_EQ(failed, "") << "seed " << seed << ", after line " << cut << "\n" << run.Tail();
     // A paused loop counts too: resuming all sounds (back from the background) would start it again.
     for (const auto& player : AudioManager::Instance()->listAudioPlayers)

@@ -17,6 +17,7 @@
 #include "core/level_script.hpp"
 #include "engine/assets/loader.hpp"
 #include "engine/draw/sprite_renderer.hpp"
+#include "engine/scene/camera.hpp"
 #include "engine/scene/object.hpp"
 #include "engine/skeleton/animation.hpp"
 #include "engine/skeleton/skeleton.hpp"
@@ -24,6 +25,7 @@
 #include "engine/skeleton/track_entry.hpp"
 #include "engine/touch/collider.hpp"
 #include "engine/touch/pickable.hpp"
+#include "engine/touch/touch_input.hpp"
 #include "kit/bg_scroll_movement.hpp"
 #include "kit/character.hpp"
 #include "kit/content_fault.hpp"
@@ -246,6 +248,7 @@ class Level49 : public LevelScript {
     CuCaiObjectScrollStart();
     PlayOrResume(huytSaoAudioPlayer, Clips().huytSaoDaiAudioClip, kVolumeWhistle);
     StartRoutine(AimHint());
+    StartRoutine(SproutInView());
   }
 
  private:
@@ -254,6 +257,8 @@ class Level49 : public LevelScript {
   static constexpr float kMoleHalfWidth = 0.6f;  // so that a mole in view is seen whole
   static constexpr float kSpaceToSpare = 0.25f;  // between radishes, more than a frame's scroll
   static constexpr float kTimeAimHint = 0.25f;   // between two looks at what the hint should show
+  static constexpr float kRadishHalfWidth = 0.75f;  // in world units, leaves and all
+  static constexpr float kTimeSprout = 0.35f;       // for a radish to pop up out of its hole
 
   // The field is one endless row: the radishes evenly spaced, and a radish that starts over lands one space
   // behind the last, so the spacing never changes. Spaced wider than his reach and his walk to the trap
@@ -376,6 +381,36 @@ class Level49 : public LevelScript {
     SetInteractive(false);
     CompleteLevel();
     ShowItemCollectEndLevel1();
+  }
+
+  // A radish coming in at the right edge of the screen would show cut in half by it while it slides in:
+  // it keeps down in its hole until the whole of it is in view, then pops up out of the soil. Only the
+  // radish's own picture is squashed; its slot, drop target and mole come in as they are.
+  eng::Routine SproutInView() {
+    std::vector<eng::Vec3> grown;
+    for (const auto& item : cuCaiItems) grown.push_back(item->cuCaiCharacter->GetObject().LocalScale());
+    std::vector<bool> up(cuCaiItems.size(), true);
+    while (true) {
+      const eng::Camera* camera = eng::Camera::Main(GetWorld());
+      const eng::TouchInput* touch = GetWorld().Find<eng::TouchInput>();
+      if (camera && touch && touch->Viewport().x > 0 && touch->Viewport().y > 0) {
+        const eng::Rect view = camera->WorldView(touch->Viewport());
+        const float right = view.x + view.w;
+        for (size_t i = 0; i < cuCaiItems.size(); ++i) {
+          eng::Object& radish = cuCaiItems[i]->cuCaiCharacter->GetObject();
+          const bool inView = radish.Position().x + kRadishHalfWidth <= right;
+          if (!inView && up[i]) {
+            Tweens().Kill(radish);
+            radish.SetLocalScale({grown[i].x, 0, grown[i].z});
+            up[i] = false;
+          } else if (inView && !up[i]) {
+            Tweens().Scale(radish, grown[i], kTimeSprout).Ease(eng::Ease::OutBack);
+            up[i] = true;
+          }
+        }
+      }
+      co_await eng::NextFrame();
+    }
   }
 
   // The hint drags a mole onto the radish that will catch him: the next one he reaches once a trap lies

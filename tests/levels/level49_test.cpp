@@ -216,3 +216,27 @@ TEST(Level49, HeWhistlesWheneverHeWalksAndOnlyThenUntilHisOwnTrapCatchesHim) {
 }
 
 }  // namespace
+
+TEST(Level49, ARadishComingInAtTheRightEdgeStaysDownInItsHoleUntilItIsWhollyInView) {
+  // The view is 10 across about the origin: its right edge at x 5. Radishes at -2, 2 and 6, the farmer out
+  // of reach above them, so the field never stops.
+  Level49Run run(LevelYaml(-2, kSpace, 6, -6, 2, 0, 10));
+  auto height = [&](int i) { return run.Radish(i).Find("Radish")->LocalScale().y; };
+  auto x = [&](int i) { return run.Radish(i).Find("Radish")->Position().x; };
+  run.RunFor(0.2);
+  EXPECT_FLOAT_EQ(height(1), 1) << "a radish in view stands up";
+  EXPECT_FLOAT_EQ(height(2), 0) << "one across the edge would show cut in half";
+
+  // Partly in view it stays down; wholly in view it pops up, whole.
+  ASSERT_TRUE(run.RunUntil([&] { return x(2) < 4.9f; }, 5));
+  EXPECT_FLOAT_EQ(height(2), 0);
+  ASSERT_TRUE(run.RunUntil([&] { return height(2) > 0; }, 5));
+  EXPECT_LT(x(2), 4.3f) << "popped up before its leaves were in view";
+  run.RunFor(0.6);
+  EXPECT_FLOAT_EQ(height(2), 1);
+
+  // Started over beyond the edge, it is down again.
+  run.UntilStartsOver(0);
+  run.Step();
+  EXPECT_FLOAT_EQ(height(0), 0);
+}

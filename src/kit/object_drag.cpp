@@ -13,6 +13,7 @@
 namespace {
 const bool registered = eng::RegisterComponent<ObjectDrag>("ObjectDrag", [](auto& t) {
   t.Field("speedMoveBack", &ObjectDrag::speedMoveBack);
+  t.Field("delayMoveBack", &ObjectDrag::delayMoveBack);
   t.Field("isDontMoveBack", &ObjectDrag::isDontMoveBack);
   t.Operation("UpdateRefs", &ObjectDrag::UpdateRefs);
   t.Operation("StartDrag", &ObjectDrag::StartDrag);
@@ -76,6 +77,7 @@ void ObjectDrag::Glide(std::function<void()> onArrival) {
               .MoveLocal(GetObject(), {posStart, 0}, speedMoveBack)
               .SpeedBased()
               .Ease(eng::Ease::Linear)
+              .Delay(delayMoveBack)
               .OnComplete([self = eng::Handle<ObjectDrag>(this), onArrival = std::move(onArrival)] {
                 if (!self) return;
                 self->GetObject().SetLocalRotation(self->angleStart);

@@ -22,6 +22,9 @@ class ObjectDrag : public eng::Component {
   static constexpr int kSortDragging = 100;
 
   float speedMoveBack = 5;  // units per second of the glide back
+  // Seconds a let-go prop stays where it was dropped before it glides back, so that the player sees it land
+  // there first (0: it sets off at once).
+  float delayMoveBack = 0;
   eng::Handle<eng::RendererComponent> renderer;
   // Where the prop returns to, under `parentStart`: where it lay at creation, then where each drag began.
   eng::Vec2 posStart;

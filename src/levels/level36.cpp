@@ -66,6 +66,7 @@ class Level36 : public LevelScript {
   void DropBienCam() {
     PauseLoop(cuaCayAudioPlayer);
     isTreeBig = !isTreeBig;
+    humanCharacter->EndOver(kOverTrack, 0);
     for (Character* figure : {treeSmallCharacter.get(), treeBigCharacter.get(), humanCharacter.get()})
       figure->SetActionCharacter("Idle", eng::Loop::Yes, Restart::Yes);
     StartReaction(HandleDropBienCam());
@@ -80,7 +81,7 @@ class Level36 : public LevelScript {
                      {"Idle", "RungCay_Nhe", "RungCay_Manh", "RungCay_Manh_RungQua", "Idle_RungQua"});
     kit::RequireActs(humanCharacter, *this, "humanCharacter",
                      {"Idle", "Cua_Cay", "Chat_Cay", "Idle_CamDao_Think", "Idle_CamCua_Think", "Move_CamDao",
-                      "Move_CamCua", "Die", "Die_Loop"});
+                      "Move_CamCua", "Die", "Die_Loop", "Cua_Bat"});
     kit::Required(cuaDrag, *this, "cuaDrag");
     kit::Required(daoDrag, *this, "daoDrag");
     kit::Required(bienCamDrag, *this, "bienCamDrag");
@@ -112,6 +113,7 @@ class Level36 : public LevelScript {
     figure.SetSkins(std::move(skins));
   }
   static constexpr const char* kMacheteHeld = "machete-held";
+  static constexpr int kOverTrack = 1;  // the track of a gesture over his work
 
   // He works with the tool in his hands at his tree, and that tree shakes with it.
   void UpdateStateAction() {
@@ -126,6 +128,12 @@ class Level36 : public LevelScript {
     }
     const auto working = humanCharacter->SetActionCharacter(work, eng::Loop::Yes, Restart::Yes);
     if (working) working->OnEvent([](const eng::AnimationEvent&) { PlaySound(Clips().daoChatCayAudioClip); });
+    // The saw against the palm's hard trunk: it bounces off, buckled, and he shakes his stinging hands before
+    // he saws on (over his sawing, so that the work stays the same).
+    if (isTreeBig && !HoldsDao())
+      humanCharacter->PlayOver(kOverTrack, "Cua_Bat", 0.3f);
+    else
+      humanCharacter->EndOver(kOverTrack, 0);
 
     Character& worked = isTreeBig ? *treeBigCharacter : *treeSmallCharacter;
     Character& other = isTreeBig ? *treeSmallCharacter : *treeBigCharacter;

@@ -66,6 +66,25 @@ TEST_F(DragFixture, AReleasedPropGlidesBackLinearlyAboveTheSceneAndSettlesOnArri
   EXPECT_EQ(arrived, 1);
 }
 
+TEST_F(DragFixture, APropWithADelayStaysWhereItWasLetGoThenGlidesTheSameWay) {
+  ObjectDrag& bottle = Prop({0, 0});
+  bottle.delayMoveBack = 0.4f;
+  int arrived = 0;
+  bottle.callbackMoveBacked = [&] { ++arrived; };
+  Carry(bottle, {4, 0});
+  bottle.EndDrag();
+
+  RunFor(0.35);
+  ExpectAt(bottle.GetObject(), {4, 0}, "still where it was let go during the delay");
+  EXPECT_FALSE(ColliderOn(bottle)) << "cannot be picked again before it is home";
+  RunFor(0.45);
+  ExpectAt(bottle.GetObject(), {2, 0}, "half-way half a second after setting off");
+  RunFor(0.5);
+  ExpectAt(bottle.GetObject(), {0, 0}, "home");
+  EXPECT_TRUE(ColliderOn(bottle));
+  EXPECT_EQ(arrived, 1);
+}
+
 TEST_F(DragFixture, APropToldToStayIgnoresEveryReturn) {
   struct Case {
     const char* name;

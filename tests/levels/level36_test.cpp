@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/level_base.hpp"
+#include "engine/skeleton/animation_state.hpp"
+#include "engine/skeleton/skeleton_animation.hpp"
+#include "kit/character.hpp"
 #include "level_world.hpp"
 
 namespace {
@@ -74,6 +77,10 @@ struct Level36Run : kit_test::LevelWorld {
   }
   bool Won() { return level->Get<LevelBase>()->isWined; }
   float ManX() const { return level->Find("Man")->LocalPosition().x; }
+  // The gesture played over his work, if any ("" when none).
+  std::string Over() const {
+    return std::string(level->Find("Man")->Get<Character>()->Skeleton().State().CurrentName(1));
+  }
   // The sign planted at his tree, and the walk to the other one.
   void SendToOtherTree() {
     Call("StartDragBienCam");
@@ -82,6 +89,25 @@ struct Level36Run : kit_test::LevelWorld {
     RunUntil("Man", "Cua_Cay", 6) || RunUntil("Man", "Chat_Cay", 6);
   }
 };
+
+// The saw bounces off the palm's hard trunk: only the saw at the palm plays that over his sawing, and a tool
+// swapped or a walk begun in the middle of it cuts it short.
+TEST(Level36, OnlyTheSawAtThePalmBouncesOffAndAnythingElseCutsTheBounceShort) {
+  Level36Run run;
+  EXPECT_EQ(run.Over(), "") << "the saw at the young tree";
+  run.Call("DropDao");
+  EXPECT_EQ(run.Over(), "") << "the machete at the young tree";
+  run.Call("DropCua");
+  run.SendToOtherTree();
+  EXPECT_EQ(run.Over(), "Cua_Bat") << "the saw at the palm";
+  run.SendToOtherTree();
+  EXPECT_EQ(run.Over(), "") << "walked back to the young tree";
+  run.SendToOtherTree();
+  EXPECT_EQ(run.Over(), "Cua_Bat") << "the saw at the palm again";
+  run.RunFor(0.5);
+  run.Call("DropDao");
+  EXPECT_EQ(run.Over(), "") << "the machete at the palm";
+}
 
 TEST(Level36, OnlyTheMacheteAtThePalmEndsItWhicheverComesFirst) {
   struct Case {

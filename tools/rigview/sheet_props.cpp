@@ -111,16 +111,18 @@ void AddSheetProp(PictureBank& pictures, const FigurePoser& poser, const std::ve
   const bool monster = Joint(frame, "mouth-point").has_value() && Joint(frame, "items").has_value();
 
   if (human && animation == "Throw") {
-    // In the near fist until the throw, then off forwards on a rising arc, out of the frame soon after.
+    // In the near fist until the throw, then off forwards on a rising arc, out of the frame soon after. On
+    // the throw itself it is already a little clear of the fingers, so the open hand that let go is seen.
     const float release =
         EventTime(poser, animation, "throw").value_or(poser.Data().GetAnimation(animation).duration);
-    constexpr float kFlight = 0.3f;  // seconds the ball stays in sight once thrown
+    constexpr float kFlight = 0.3f;   // seconds the ball stays in sight once thrown
+    constexpr float kClear = 0.34f;   // how far ahead of the fingers it is on the throw
     eng::Vec2 at = *Joint(frame, "hold-f");
     if (time > release + kFlight) return;
-    if (time > release) {
+    if (time >= release) {
       const PosedFrame letGo = poser.Pose(look, animation, release, -1);
       const float dt = time - release;
-      at = *Joint(letGo, "hold-f") + eng::Vec2{6.f * dt, 2.5f * dt - 3.f * dt * dt};
+      at = *Joint(letGo, "hold-f") + eng::Vec2{kClear + 6.f * dt, 0.06f + 2.5f * dt - 3.f * dt * dt};
     }
     const eng::SkeletonDrawItem ball = Placed(pictures, kBallKey, at, 0.5f, 0.5f, {0.5f, 0.5f});
     Include(frame, pictures, ball);

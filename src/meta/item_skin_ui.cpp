@@ -22,6 +22,7 @@ const bool registered = eng::RegisterComponent<ItemSkinUI>("ItemSkinUI", [](auto
   t.Field("freeAdsObject", &ItemSkinUI::freeAdsObject);
   t.Field("getGoldObject", &ItemSkinUI::getGoldObject);
   t.Field("lockObject", &ItemSkinUI::lockObject);
+  t.Field("ownedObject", &ItemSkinUI::ownedObject);
   t.Field("notiPlayMoreToUnlock", &ItemSkinUI::notiPlayMoreToUnlock);
   t.Field("notiNotEnoughGold", &ItemSkinUI::notiNotEnoughGold);
   t.Field("buttonClick", &ItemSkinUI::buttonClick);
@@ -84,9 +85,11 @@ void ItemSkinUI::SetState() {
   SetActive(getGoldObject, notOwned && gold);
   SetActive(lockObject, stateItemSkinUI == StateItemSkinUI::Lock && !gold);
   SetActive(selectedObject, stateItemSkinUI == StateItemSkinUI::Selected);
+  SetActive(ownedObject, stateItemSkinUI == StateItemSkinUI::UnSelect);
   if (notOwned && gold && textValueGold)
     textValueGold->text = pricePrefix + std::to_string(skinDataInfor.goldUnlock);
-  // An owned skin that is not worn has no badge, so its picture takes the middle of the tile.
+  // An owned skin that is not worn has no plate at its foot, only the corner mark, so its picture takes the
+  // middle of the tile.
   if (icon)
     if (auto* rect = icon->GetObject().Get<eng::RectTransform>())
       rect->anchoredPosition =

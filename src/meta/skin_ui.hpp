@@ -29,6 +29,7 @@ class ItemSkinUI : public eng::Component {
   eng::Handle<eng::Object> freeAdsObject;   // offered for an ad
   eng::Handle<eng::Object> getGoldObject;   // the price badge
   eng::Handle<eng::Object> lockObject;
+  eng::Handle<eng::Object> ownedObject;  // the mark of a skin owned and not worn (a tile may go without)
   eng::Handle<NotiInItemUI> notiPlayMoreToUnlock;
   eng::Handle<NotiInItemUI> notiNotEnoughGold;
   eng::Handle<eng::Button> buttonClick;

@@ -85,12 +85,13 @@ TEST(SkinShopTile, BadgesFollowTheStoredState) {
   struct Case {
     int tile;  // 1: a gold skin, 2: an ad skin
     int state;
-    bool ad, price, lock, worn;
+    bool ad, price, lock, worn, owned;
     bool iconCentred;
   } cases[] = {
-      {1, 0, false, true, false, false, false}, {2, 0, false, false, true, false, false},
-      {1, 1, false, true, false, false, false}, {2, 1, true, false, false, false, false},
-      {1, 2, false, false, false, false, true}, {2, 3, false, false, false, true, false},
+      {1, 0, false, true, false, false, false, false}, {2, 0, false, false, true, false, false, false},
+      {1, 1, false, true, false, false, false, false}, {2, 1, true, false, false, false, false, false},
+      {1, 2, false, false, false, false, true, true},  {2, 2, false, false, false, false, true, true},
+      {2, 3, false, false, false, true, false, false},
   };
   for (const Case& c : cases) {
     ShopWorld w;
@@ -104,6 +105,7 @@ TEST(SkinShopTile, BadgesFollowTheStoredState) {
     EXPECT_EQ(t.getGoldObject->ActiveSelf(), c.price) << what;
     EXPECT_EQ(t.lockObject->ActiveSelf(), c.lock) << what;
     EXPECT_EQ(t.selectedObject->ActiveSelf(), c.worn) << what;
+    EXPECT_EQ(t.ownedObject->ActiveSelf(), c.owned) << what;
     const eng::Vec2 icon = t.icon->GetObject().Get<eng::RectTransform>()->anchoredPosition;
     EXPECT_EQ(icon == eng::Vec2{}, c.iconCentred) << what;
     if (c.price) EXPECT_EQ(t.textValueGold->text, t.pricePrefix + "400") << what;
@@ -131,6 +133,8 @@ TEST(SkinShopBuy, AGoldSkinIsBoughtOnlyWithTheGoldOwned) {
     EXPECT_EQ(w.Stored(id), c.bought ? 3 : 0) << c.name;
     EXPECT_EQ(w.Worn(), c.bought ? id : 0) << c.name;
     EXPECT_EQ(w.Stored(0), c.bought ? 2 : 3) << c.name << ": the old skin is still owned";
+    EXPECT_EQ(w.Tile(0).ownedObject->ActiveSelf(), c.bought) << c.name << ": and its tile says so";
+    EXPECT_EQ(w.Tile(0).selectedObject->ActiveSelf(), !c.bought) << c.name;
     EXPECT_EQ(PlayerPrefs::GetInt(DataGame::goldTotal, -1), c.goldAfter) << c.name << ": kept at once";
     EXPECT_EQ(w.Tile(c.tile).notiNotEnoughGold->isShowing, !c.bought) << c.name;
     EXPECT_EQ(w.Count("analytics", fmt::format("SKIN_BUY_{}", w.Tile(c.tile).skinDataInfor.name)),

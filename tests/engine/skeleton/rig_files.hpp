@@ -9,7 +9,11 @@
 
 namespace eng::test {
 
-inline std::filesystem::path SampleFolder() { return std::filesystem::path(__FILE__).parent_path() / "data"; }
+// From the source tree's root, which the build names: a compiler cache may hand the compiler a relative
+// path for this file, which would not hold from the folder the tests run in.
+inline std::filesystem::path SampleFolder() {
+  return std::filesystem::path(GT_SOURCE_DIR) / "tests" / "engine" / "skeleton" / "data";
+}
 
 // A library over files held in memory; every picture exists.
 inline std::unique_ptr<RigLibrary> MemoryLibrary(std::map<std::string, std::string> files) {

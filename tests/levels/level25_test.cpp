@@ -44,7 +44,7 @@ children:
   - {name: footballBonk, active: false}
   - {name: footballToss, active: false}
   - {name: bowlingFall, active: false}
-  - {name: ballSplash, active: false}
+  - {name: bowlingHit, active: false}
   - {name: bumpHit, active: false}
   - {name: bonkHit, active: false}
   - {name: Turn, position: [8, 0, 0]}

@@ -47,6 +47,12 @@ children:
   - {name: bowlingHit, active: false}
   - {name: bumpHit, active: false}
   - {name: bonkHit, active: false}
+  - {name: bowlingLines, active: false}
+  - {name: turnDust, active: false}
+  - {name: homeDust, active: false}
+  - {name: wreckCreak, active: false}
+  - {name: hubcap, active: false}
+  - {name: hubcapSplash, active: false}
   - {name: Turn, position: [8, 0, 0]}
   - {name: Break, position: [0, 0, 0]}
   - name: Blood
